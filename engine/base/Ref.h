@@ -1,6 +1,7 @@
 #pragma once
 // Intrusive reference counting. A new object has one reference; autorelease() hands
 // that reference to the pool, which the director drains once a frame.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -1,0 +1,83 @@
+#pragma once
+// Actions change a node over time. The action manager calls step(dt) once a frame,
+// starting the frame after runAction. Finite actions are driven through update(t),
+// t in [0, 1], which composites use to drive their children on a shared clock.
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    virtual void startWithTarget(Node* target);
+    virtual void stop() { _target = nullptr; }
+    virtual bool isDone() const = 0;
+    virtual void step(float dt) = 0;
+    virtual void update(float t) {}
+
+    Node* getTarget() const { return _target; }
+    Node* getOriginalTarget() const { return _originalTarget; }
+    int getTag() const { return _tag; }
+    void setTag(int tag) { _tag = tag; }
+
+    // True once the action, or the composite it belongs to, was stopped from outside
+    // (its node cleaned up, stopAction, stopAllActions). Composites check it after each
+    // child, so a callback that stops its own sequence ends that sequence at once.
+    bool isCancelled() const;
+    void cancel() { _cancelled = true; }
+
+protected:
+    // Children of a composite call this with the composite.
+    void adopt(Action* child) const;
+
+    Node* _target = nullptr;
+    Node* _originalTarget = nullptr;
+    int _tag = INVALID_TAG;
+
+private:
+    const Action* _owner = nullptr;
+    bool _cancelled = false;
+};
+
+// An action with a known length; zero for instant actions.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return _duration; }
+    void startWithTarget(Node* target) override;
+    bool isDone() const override;
+    void step(float dt) override;
+    double getElapsed() const { return _elapsed; }
+
+protected:
+    explicit FiniteTimeAction(float duration) : _duration(duration < 0 ? 0 : duration) {}
+
+    float _duration = 0;
+    double _elapsed = 0;  // double: sixty steps of 1/60 must add up to one second
+};
+
+class ActionInterval : public FiniteTimeAction {
+protected:
+    explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
+};
+
+// Runs once, at update(1) or the first update, whichever comes first.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    void update(float t) final;
+
+protected:
+    ActionInstant() : FiniteTimeAction(0) {}
+    virtual void execute() = 0;
+
+private:
+    bool _executed = false;
+};
+
+// Tolerance of the shared clock, well below one frame.
+inline constexpr double kActionTimeEpsilon = 1e-6;
+
+}  // namespace eng

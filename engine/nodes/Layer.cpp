@@ -1,0 +1,36 @@
+#include "engine/nodes/Layer.h"
+
+#include "engine/scene/Director.h"
+
+namespace eng {
+
+Layer* Layer::create() { return createNode<Layer>(); }
+
+bool Layer::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    Size win = Director::getInstance()->getWinSize();
+    return create(color, win.width, win.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    auto* layer = new LayerColor();
+    layer->initWithColor(color, width, height);
+    layer->autorelease();
+    return layer;
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    Layer::init();
+    setContentSize({width, height});
+    setColor({color.r, color.g, color.b});
+    setOpacity(color.a);
+    return true;
+}
+
+}  // namespace eng

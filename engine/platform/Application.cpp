@@ -1,0 +1,34 @@
+#include "engine/platform/Application.h"
+
+#include "engine/base/Trace.h"
+
+namespace eng {
+namespace {
+Application* current = nullptr;
+std::vector<std::string>& urls() {
+    static std::vector<std::string> list;
+    return list;
+}
+}  // namespace
+
+Application::Application() { current = this; }
+
+Application::~Application() {
+    if (current == this) current = nullptr;
+}
+
+Application* Application::getInstance() { return current; }
+
+bool Application::openURL(const std::string& url) {
+    urls().push_back(url);
+    Trace::emit("url", {{"url", url}});
+    return true;
+}
+
+std::string Application::getVersion() const { return "1.0"; }
+
+const std::vector<std::string>& Application::openedUrls() { return urls(); }
+
+void Application::clearOpenedUrls() { urls().clear(); }
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// The app object the platform drives: launch, background and foreground hooks, the GL
+// context attributes, opening a URL in the system browser and the app's version.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    // The one application object, or none.
+    static Application* getInstance();
+
+    virtual void initGLContextAttrs() {}
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+
+    // Headless: recorded and traced; the answer is true.
+    virtual bool openURL(const std::string& url);
+    virtual std::string getVersion() const;
+
+    static const std::vector<std::string>& openedUrls();
+    static void clearOpenedUrls();
+};
+
+}  // namespace eng

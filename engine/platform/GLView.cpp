@@ -1,0 +1,90 @@
+#include "engine/platform/GLView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+Size& defaultFrame() {
+    static Size size{1024, 768};
+    return size;
+}
+GLContextAttrs& contextAttrs() {
+    static GLContextAttrs attrs;
+    return attrs;
+}
+}  // namespace
+
+void GLView::setDefaultFrameSize(const Size& size) { defaultFrame() = size; }
+Size GLView::getDefaultFrameSize() { return defaultFrame(); }
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
+GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs(); }
+
+GLView* GLView::create(const std::string& title) {
+    auto* view = new GLView(title, defaultFrame());
+    view->autorelease();
+    return view;
+}
+
+GLView* GLView::createWithRect(const std::string& title, const Rect& rect) {
+    auto* view = new GLView(title, rect.size);
+    view->autorelease();
+    return view;
+}
+
+GLView::GLView(const std::string& title, const Size& frame) : _title(title), _frameSize(frame), _designSize(frame) {}
+
+void GLView::setFrameSize(float width, float height) {
+    _frameSize = {width, height};
+    if (_hasDesign) applyPolicy();
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width <= 0 || height <= 0) return;
+    _requestedDesignSize = {width, height};
+    _policy = policy;
+    _hasDesign = true;
+    applyPolicy();
+}
+
+void GLView::applyPolicy() {
+    const Size want = _requestedDesignSize;
+    _designSize = want;
+    _viewportOrigin = {};
+    if (_frameSize.width <= 0 || _frameSize.height <= 0) {
+        _scaleX = _scaleY = 1;
+        return;
+    }
+    _scaleX = _frameSize.width / want.width;
+    _scaleY = _frameSize.height / want.height;
+    switch (_policy) {
+        case ResolutionPolicy::EXACT_FIT:
+            break;
+        case ResolutionPolicy::SHOW_ALL: {
+            _scaleX = _scaleY = std::min(_scaleX, _scaleY);
+            _viewportOrigin = {(_frameSize.width - want.width * _scaleX) * 0.5f,
+                               (_frameSize.height - want.height * _scaleY) * 0.5f};
+            break;
+        }
+        case ResolutionPolicy::FIXED_HEIGHT:
+            _scaleX = _scaleY;
+            _designSize.width = std::ceil(_frameSize.width / _scaleX);
+            break;
+    }
+}
+
+Size GLView::getVisibleSize() const { return _designSize; }
+
+Vec2 GLView::getVisibleOrigin() const { return {}; }
+
+Vec2 GLView::viewToDesign(const Vec2& pixel) const {
+    const float fromBottom = _frameSize.height - pixel.y;
+    return {(pixel.x - _viewportOrigin.x) / _scaleX, (fromBottom - _viewportOrigin.y) / _scaleY};
+}
+
+Vec2 GLView::designToView(const Vec2& point) const {
+    const float fromBottom = point.y * _scaleY + _viewportOrigin.y;
+    return {point.x * _scaleX + _viewportOrigin.x, _frameSize.height - fromBottom};
+}
+
+}  // namespace eng

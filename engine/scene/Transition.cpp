@@ -1,0 +1,88 @@
+#include "engine/scene/Transition.h"
+
+#include "engine/base/Trace.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace eng {
+
+TransitionScene::TransitionScene(const std::string& kind, float duration, Scene* scene)
+    : _kind(kind), _duration(duration < 0 ? 0 : duration), _inScene(scene) {
+    _inScene->retain();
+    // The scene running when the transition is made is the one it replaces.
+    _outScene = Director::getInstance()->getRunningScene();
+    if (_outScene == _inScene) _outScene = nullptr;
+    if (_outScene) _outScene->retain();
+    Scene::init();
+}
+
+template <typename T>
+T* TransitionScene::make(T* transition) {
+    transition->autorelease();
+    return transition;
+}
+
+TransitionScene::~TransitionScene() {
+    if (_outScene) _outScene->release();
+    _inScene->release();
+}
+
+void TransitionScene::onEnter() {
+    Node::onEnter();
+    Director* director = Director::getInstance();
+    director->getEventDispatcher()->setEnabled(false);
+    if (_outScene) _outScene->onExitTransitionDidStart();
+    Trace::emit("transition", {{"kind", _kind}, {"duration", static_cast<double>(_duration)}});
+    _inScene->onEnter();
+    scheduleOnce([this](float) { finish(); }, _duration, "finish");
+}
+
+void TransitionScene::finish() { Director::getInstance()->replaceScene(_inScene); }
+
+void TransitionScene::onExit() {
+    Node::onExit();
+    Director* director = Director::getInstance();
+    if (_outScene && _outScene->isRunning()) _outScene->onExit();
+    if (_outScene) _outScene->cleanup();
+    if (_inScene->isRunning()) {
+        if (director->getRunningScene() == _inScene) {
+            _inScene->onEnterTransitionDidFinish();
+        } else {
+            // Something else replaced the transition before it ended.
+            _inScene->onExit();
+            _inScene->cleanup();
+        }
+    }
+    director->getEventDispatcher()->setEnabled(true);
+}
+
+void TransitionScene::cleanup() {
+    Node::cleanup();
+    if (_outScene) _outScene->cleanup();
+}
+
+void TransitionScene::visit(std::vector<const Node*>& drawn) const {
+    if (_outScene) _outScene->visit(drawn);
+    _inScene->visit(drawn);
+}
+
+TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B&) {
+    return scene ? make(new TransitionFade(duration, scene)) : nullptr;
+}
+TransitionFadeBL* TransitionFadeBL::create(float duration, Scene* scene) {
+    return scene ? make(new TransitionFadeBL(duration, scene)) : nullptr;
+}
+TransitionFadeTR* TransitionFadeTR::create(float duration, Scene* scene) {
+    return scene ? make(new TransitionFadeTR(duration, scene)) : nullptr;
+}
+TransitionFadeUp* TransitionFadeUp::create(float duration, Scene* scene) {
+    return scene ? make(new TransitionFadeUp(duration, scene)) : nullptr;
+}
+TransitionFadeDown* TransitionFadeDown::create(float duration, Scene* scene) {
+    return scene ? make(new TransitionFadeDown(duration, scene)) : nullptr;
+}
+TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* scene, bool backwards) {
+    return scene ? make(new TransitionPageTurn(duration, scene, backwards)) : nullptr;
+}
+
+}  // namespace eng

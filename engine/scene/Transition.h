@@ -1,0 +1,92 @@
+#pragma once
+// A scene that hands over from the running scene to the next. Touch and key input is off
+// for its whole length; both scenes keep running until it ends; then the outgoing scene
+// exits and is cleaned up (its actions, timers and listeners gone) before it is released.
+// Headless, the kinds differ only in name and length.
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+class TransitionScene : public Scene {
+public:
+    ~TransitionScene() override;
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    void visit(std::vector<const Node*>& drawn) const override;
+
+    float getDuration() const { return _duration; }
+    const std::string& getKind() const { return _kind; }
+    Scene* getInScene() const { return _inScene; }
+    Scene* getOutScene() const { return _outScene; }
+
+protected:
+    TransitionScene(const std::string& kind, float duration, Scene* scene);
+    template <typename T>
+    static T* make(T* transition);
+
+private:
+    void finish();
+
+    std::string _kind;
+    float _duration;
+    Scene* _inScene;
+    Scene* _outScene = nullptr;
+};
+
+class TransitionFade : public TransitionScene {
+public:
+    static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+
+private:
+    TransitionFade(float duration, Scene* scene) : TransitionScene("fade", duration, scene) {}
+};
+
+// Tiles fading toward the bottom left, the top right, upward and downward.
+class TransitionFadeBL : public TransitionScene {
+public:
+    static TransitionFadeBL* create(float duration, Scene* scene);
+
+private:
+    TransitionFadeBL(float duration, Scene* scene) : TransitionScene("fade_bl", duration, scene) {}
+};
+
+class TransitionFadeTR : public TransitionScene {
+public:
+    static TransitionFadeTR* create(float duration, Scene* scene);
+
+private:
+    TransitionFadeTR(float duration, Scene* scene) : TransitionScene("fade_tr", duration, scene) {}
+};
+
+class TransitionFadeUp : public TransitionScene {
+public:
+    static TransitionFadeUp* create(float duration, Scene* scene);
+
+private:
+    TransitionFadeUp(float duration, Scene* scene) : TransitionScene("fade_up", duration, scene) {}
+};
+
+class TransitionFadeDown : public TransitionScene {
+public:
+    static TransitionFadeDown* create(float duration, Scene* scene);
+
+private:
+    TransitionFadeDown(float duration, Scene* scene) : TransitionScene("fade_down", duration, scene) {}
+};
+
+class TransitionPageTurn : public TransitionScene {
+public:
+    static TransitionPageTurn* create(float duration, Scene* scene, bool backwards);
+    bool isBackwards() const { return _backwards; }
+
+private:
+    TransitionPageTurn(float duration, Scene* scene, bool backwards)
+        : TransitionScene(backwards ? "page_turn_back" : "page_turn", duration, scene), _backwards(backwards) {}
+    bool _backwards;
+};
+
+}  // namespace eng
