@@ -1,0 +1,78 @@
+#include "tools/runner/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace runner {
+namespace {
+bool parseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool parseFrame(const std::string& text, eng::Size& out) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    double w = 0, h = 0;
+    if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384 || w != std::floor(w) || h != std::floor(h)) return false;
+    out = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: tiko [--assets DIR] [--data DIR] [--frame WxH] [--headless] [--seconds S]\n"
+           "            [--script FILE] [--trace]\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--trace") {
+            o.trace = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--assets") {
+            if (!value(o.assets)) return result;
+        } else if (arg == "--data") {
+            if (!value(o.data)) return result;
+        } else if (arg == "--script") {
+            if (!value(o.script)) return result;
+        } else if (arg == "--frame") {
+            if (!value(text)) return result;
+            if (!parseFrame(text, o.frame)) {
+                result.error = "--frame wants WIDTHxHEIGHT in pixels, got '" + text + "'";
+                return result;
+            }
+        } else if (arg == "--seconds") {
+            if (!value(text)) return result;
+            double s = 0;
+            if (!parseNumber(text, s) || s < 0) {
+                result.error = "--seconds wants a number of seconds, got '" + text + "'";
+                return result;
+            }
+            o.seconds = s;
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace runner

@@ -1,0 +1,29 @@
+#pragma once
+// Timed input for the runner, one event a line: "T tap X Y", "T down X Y", "T move X Y",
+// "T up X Y", "T back", "T key CODE", "T pause", "T resume", and the web view's loading
+// events "T web_start URL", "T web_finish URL", "T web_fail URL". T is in seconds of
+// app time, X Y in design points. Blank lines and lines starting with # are skipped.
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace runner {
+
+struct ScriptEvent {
+    enum class Kind { Tap, Down, Move, Up, Back, Key, Pause, Resume, WebStart, WebFinish, WebFail };
+    double time = 0;
+    Kind kind = Kind::Tap;
+    eng::Vec2 at;
+    int key = 0;
+    std::string url;
+};
+
+struct ScriptParse {
+    std::vector<ScriptEvent> events;  // in time order, ties in line order
+    std::string error;                // "line N: ..." when a line cannot be read
+};
+
+ScriptParse parseScript(const std::string& text);
+
+}  // namespace runner

@@ -1,0 +1,59 @@
+// tiko: runs the app on the desktop. See the README for options and trace events.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "tools/runner/Options.h"
+#include "tools/runner/Runner.h"
+#include "tools/runner/Script.h"
+#include "tools/runner/TraceWriter.h"
+
+namespace {
+int fail(const std::string& message) {
+    std::fprintf(stderr, "tiko: %s\n%s", message.c_str(), runner::usage());
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = runner::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) return fail(parsed.error);
+    const runner::Options& options = parsed.options;
+    if (options.help) {
+        std::printf("%s", runner::usage());
+        return 0;
+    }
+    std::error_code ec;
+    if (!options.assets.empty() && !std::filesystem::is_directory(options.assets, ec))
+        return fail("asset folder '" + options.assets + "' does not exist");
+    std::vector<runner::ScriptEvent> script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script, std::ios::binary);
+        if (!in) return fail("cannot read script '" + options.script + "'");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsedScript = runner::parseScript(text.str());
+        if (!parsedScript.error.empty()) return fail(options.script + ": " + parsedScript.error);
+        script = std::move(parsedScript.events);
+    }
+    if (!options.data.empty()) {
+        std::filesystem::create_directories(options.data, ec);
+        if (!std::filesystem::is_directory(options.data, ec))
+            return fail("cannot use data folder '" + options.data + "'");
+    }
+    if (!options.headless) std::fprintf(stderr, "tiko: no window backend yet; running headless in real time\n");
+
+    auto& files = eng::FileUtils::getInstance();
+    files.setSearchPath(options.assets.empty() ? "" : std::filesystem::absolute(options.assets).string());
+    if (!options.data.empty()) files.setWritablePath(std::filesystem::absolute(options.data).string());
+    eng::UserDefault::reload();
+
+    runner::Runner app(options, std::move(script));
+    std::unique_ptr<runner::TraceWriter> trace;
+    if (options.trace) trace = std::make_unique<runner::TraceWriter>(stdout, [&app] { return app.time(); });
+    return app.run();
+}
