@@ -31,7 +31,9 @@ bool Scene::init() {
 std::string Scene::screenName() const {
     for (const Node* child : _children) {
         std::string name = demangledName(*child);
-        if (name.rfind("eng::", 0) != 0) return name;
+        if (name.rfind("eng::", 0) == 0) continue;
+        auto scope = name.rfind("::");
+        return scope == std::string::npos ? name : name.substr(scope + 2);
     }
     return {};
 }

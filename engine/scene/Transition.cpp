@@ -56,11 +56,6 @@ void TransitionScene::onExit() {
     director->getEventDispatcher()->setEnabled(true);
 }
 
-void TransitionScene::cleanup() {
-    Node::cleanup();
-    if (_outScene) _outScene->cleanup();
-}
-
 void TransitionScene::visit(std::vector<const Node*>& drawn) const {
     if (_outScene) _outScene->visit(drawn);
     _inScene->visit(drawn);

@@ -15,7 +15,6 @@ public:
     ~TransitionScene() override;
     void onEnter() override;
     void onExit() override;
-    void cleanup() override;
     void visit(std::vector<const Node*>& drawn) const override;
 
     float getDuration() const { return _duration; }
