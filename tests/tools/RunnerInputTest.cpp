@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "tools/runner/Options.h"
+#include "tools/runner/Script.h"
+#include "tools/runner/TraceWriter.h"
+
+namespace {
+
+using runner::ScriptEvent;
+
+TEST(RunnerOptions, ReadsEveryOption) {
+    auto r = runner::parseOptions({"--assets", "a", "--data", "d", "--frame", "1920x1080", "--headless", "--seconds",
+                                   "40", "--script", "s.txt", "--trace"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.assets, "a");
+    EXPECT_EQ(r.options.data, "d");
+    EXPECT_EQ(r.options.frame, eng::Size(1920, 1080));
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.seconds, 40.0);
+    EXPECT_EQ(r.options.script, "s.txt");
+    EXPECT_TRUE(r.options.trace);
+}
+
+TEST(RunnerOptions, BadCommandLinesAreNamed) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--assets"}, "--assets needs a value"},
+        {{"--frame", "1024"}, "--frame wants WIDTHxHEIGHT in pixels, got '1024'"},
+        {{"--frame", "0x768"}, "--frame wants WIDTHxHEIGHT in pixels, got '0x768'"},
+        {{"--seconds", "-1"}, "--seconds wants a number of seconds, got '-1'"},
+        {{"--seconds", "soon"}, "--seconds wants a number of seconds, got 'soon'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(runner::parseOptions(c.args).error, c.error);
+}
+
+TEST(RunnerScript, ReadsEveryEventInTimeOrder) {
+    auto r = runner::parseScript(
+        "# the road to page 1\n"
+        "\n"
+        "12.5 tap 100 200\n"
+        "1 down 1 2\n"
+        "1 move 3 4\n"
+        "1 up 3 4\n"
+        "2 back\n"
+        "3 key 6\n"
+        "4 pause\n"
+        "5 resume\n"
+        "6 web_fail http://example.invalid/\n");
+    ASSERT_EQ(r.error, "");
+    using K = ScriptEvent::Kind;
+    std::vector<K> kinds;
+    for (const auto& e : r.events) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Down, K::Move, K::Up, K::Back, K::Key, K::Pause, K::Resume, K::WebFail, K::Tap}));
+    EXPECT_EQ(r.events.back().at, eng::Vec2(100, 200));
+    EXPECT_EQ(r.events[4].key, 6);
+    EXPECT_EQ(r.events[7].url, "http://example.invalid/");
+}
+
+TEST(RunnerScript, ABadLineIsReportedWithItsNumber) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 tap 1 2\nsoon tap 1 2\n", "line 2: 'soon' is not a time in seconds"},
+        {"1 jump 1 2\n", "line 1: unknown event 'jump'"},
+        {"1 tap 1\n", "line 1: 'tap' takes 2 argument(s)"},
+        {"1 tap x 2\n", "line 1: X and Y must be numbers"},
+        {"\n\n1 key six\n", "line 3: key code must be a whole number"},
+        {"1\n", "line 1: missing event after the time"},
+        {"-1 back\n", "line 1: '-1' is not a time in seconds"},
+    };
+    for (const auto& c : cases) {
+        auto r = runner::parseScript(c.text);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_TRUE(r.events.empty());
+    }
+}
+
+TEST(RunnerTrace, JsonLinesEscapeTextAndKeepThreeDecimals) {
+    EXPECT_EQ(runner::jsonLine(12.0166, "scene", {{"name", std::string("SceneMenu")}}),
+              R"({"t":12.017,"ev":"scene","name":"SceneMenu"})");
+    EXPECT_EQ(runner::jsonLine(0, "effect", {{"path", std::string("a\"b\\c\n")}, {"id", 3LL}, {"loop", false},
+                                            {"gain", 0.5}}),
+              R"({"t":0.000,"ev":"effect","path":"a\"b\\c\n","id":3,"loop":false,"gain":0.5})");
+    EXPECT_EQ(runner::jsonLine(1, "log", {{"text", std::string("\x01")}}), R"({"t":1.000,"ev":"log","text":"\u0001"})");
+}
+
+}  // namespace
