@@ -1,7 +1,8 @@
 #pragma once
 // Reading a zip archive (minizip): entry names in archive order and whole entries.
 // Only entries whose name starts with the filter are seen. A password, when given,
-// opens entries made with the zip format's traditional encryption.
+// opens entries made with the zip format's traditional encryption; entries without
+// encryption read the same with or without one.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ private:
     bool listEntries(const std::string& filter);
     const Entry* find(const std::string& name) const;
     bool readCurrent(std::vector<uint8_t>& out);
+    bool readEncrypted(const unz_file_info64& info, std::vector<uint8_t>& out);
 
     unzFile _archive = nullptr;
     std::string _path;

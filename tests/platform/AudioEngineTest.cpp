@@ -1,0 +1,260 @@
+#include "engine/platform/AudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/backends/headless/RecordingAudioBackend.h"
+#include "engine/base/Log.h"
+#include "tests/platform/TraceRecorder.h"
+
+using eng::AudioEngine;
+using eng::EffectState;
+using eng::MusicState;
+
+namespace {
+
+class AudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AudioEngine::setBackend(recorder);
+        eng::Log::clear();
+    }
+    void TearDown() override { AudioEngine::setBackend(nullptr); }
+
+    std::shared_ptr<eng::RecordingAudioBackend> recorder = std::make_shared<eng::RecordingAudioBackend>();
+};
+
+TEST_F(AudioEngineTest, PlayRecordsTheRequestAndReturnsAPositiveId) {
+    int id = AudioEngine::playEffect("/a/sfx/touch.ogg", true, 1.5f, -0.5f, 0.25f);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(recorder->effects().size(), 1u);
+    const eng::RecordedEffect& e = recorder->effects()[0];
+    EXPECT_EQ(e.id, id);
+    EXPECT_EQ(e.request.path, "/a/sfx/touch.ogg");
+    EXPECT_TRUE(e.request.loop);
+    EXPECT_EQ(e.request.pitch, 1.5f);
+    EXPECT_EQ(e.request.pan, -0.5f);
+    EXPECT_EQ(e.request.gain, 0.25f);
+    EXPECT_EQ(AudioEngine::getEffectState(id), EffectState::Playing);
+}
+
+TEST_F(AudioEngineTest, IdsAreNeverReusedAcrossEndAndBackends) {
+    std::vector<int> ids;
+    ids.push_back(AudioEngine::playEffect("a"));
+    ids.push_back(AudioEngine::playEffect("a"));
+    AudioEngine::end();
+    ids.push_back(AudioEngine::playEffect("a"));
+    AudioEngine::setBackend(std::make_shared<eng::RecordingAudioBackend>());
+    ids.push_back(AudioEngine::playEffect("a"));
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_GT(ids[i], ids[i - 1]);
+    EXPECT_GT(ids.front(), 0);
+}
+
+TEST_F(AudioEngineTest, SingleEffectControl) {
+    int a = AudioEngine::playEffect("a");
+    int b = AudioEngine::playEffect("b");
+    AudioEngine::pauseEffect(a);
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Paused);
+    EXPECT_EQ(AudioEngine::getEffectState(b), EffectState::Playing);
+    AudioEngine::resumeEffect(a);
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Playing);
+    AudioEngine::stopEffect(a);
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Stopped);
+    AudioEngine::resumeEffect(a);
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Stopped);
+    EXPECT_EQ(AudioEngine::getEffectState(b), EffectState::Playing);
+}
+
+TEST_F(AudioEngineTest, NoIdAndUnknownIdsTouchNothing) {
+    int a = AudioEngine::playEffect("a");
+    int b = AudioEngine::playEffect("b");
+    AudioEngine::pauseEffect(b);
+    for (int id : {0, -1, b + 1000}) {
+        AudioEngine::stopEffect(id);
+        AudioEngine::pauseEffect(id);
+        AudioEngine::resumeEffect(id);
+        EXPECT_EQ(AudioEngine::getEffectState(id), EffectState::Unknown) << id;
+    }
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Playing);
+    EXPECT_EQ(AudioEngine::getEffectState(b), EffectState::Paused);
+    EXPECT_TRUE(eng::Log::lines().empty());
+}
+
+TEST_F(AudioEngineTest, AllEffectsControl) {
+    int a = AudioEngine::playEffect("a");
+    int b = AudioEngine::playEffect("b", true);
+    int done = AudioEngine::playEffect("c");
+    recorder->finishEffect(done);
+
+    AudioEngine::pauseAllEffects();
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Paused);
+    EXPECT_EQ(AudioEngine::getEffectState(b), EffectState::Paused);
+    EXPECT_EQ(AudioEngine::getEffectState(done), EffectState::Finished);
+    AudioEngine::resumeAllEffects();
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Playing);
+    AudioEngine::pauseEffect(b);
+    AudioEngine::stopAllEffects();
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Stopped);
+    EXPECT_EQ(AudioEngine::getEffectState(b), EffectState::Stopped);
+    EXPECT_EQ(AudioEngine::getEffectState(done), EffectState::Finished);
+}
+
+TEST_F(AudioEngineTest, OnlyAPlayingUnloopedEffectCanFinish) {
+    int once = AudioEngine::playEffect("voice");
+    int looped = AudioEngine::playEffect("footsteps", true);
+    int paused = AudioEngine::playEffect("paused");
+    AudioEngine::pauseEffect(paused);
+
+    EXPECT_TRUE(recorder->finishEffect(once));
+    EXPECT_FALSE(recorder->finishEffect(once));
+    EXPECT_FALSE(recorder->finishEffect(looped));
+    EXPECT_FALSE(recorder->finishEffect(paused));
+    EXPECT_FALSE(recorder->finishEffect(-1));
+    EXPECT_EQ(AudioEngine::getEffectState(once), EffectState::Finished);
+    EXPECT_EQ(AudioEngine::getEffectState(looped), EffectState::Playing);
+    EXPECT_EQ(AudioEngine::getEffectState(paused), EffectState::Paused);
+}
+
+TEST_F(AudioEngineTest, PastTheStreamLimitTheOldestStops) {
+    AudioEngine::setMaxEffectStreams(2);
+    int a = AudioEngine::playEffect("a");
+    int b = AudioEngine::playEffect("b");
+    AudioEngine::pauseEffect(a);  // a paused effect still holds its stream
+    int c = AudioEngine::playEffect("c");
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Stopped);
+    EXPECT_EQ(AudioEngine::getEffectState(b), EffectState::Playing);
+    EXPECT_EQ(AudioEngine::getEffectState(c), EffectState::Playing);
+
+    recorder->finishEffect(b);  // a finished effect frees its stream
+    int d = AudioEngine::playEffect("d");
+    EXPECT_EQ(AudioEngine::getEffectState(c), EffectState::Playing);
+    EXPECT_EQ(AudioEngine::getEffectState(d), EffectState::Playing);
+}
+
+TEST_F(AudioEngineTest, LoweringTheLimitStopsTheOldestExtras) {
+    std::vector<int> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(AudioEngine::playEffect("e"));
+    AudioEngine::setMaxEffectStreams(1);
+    EXPECT_EQ(recorder->maxEffectStreams(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(AudioEngine::getEffectState(ids[i]), EffectState::Stopped);
+    EXPECT_EQ(AudioEngine::getEffectState(ids[3]), EffectState::Playing);
+}
+
+TEST_F(AudioEngineTest, ANonPositiveLimitIsLoggedAndIgnored) {
+    AudioEngine::setMaxEffectStreams(15);
+    AudioEngine::setMaxEffectStreams(0);
+    AudioEngine::setMaxEffectStreams(-3);
+    EXPECT_EQ(recorder->maxEffectStreams(), 15);
+    EXPECT_TRUE(eng::Log::contains("stream limit"));
+}
+
+TEST_F(AudioEngineTest, PreloadAndUnloadAreRecorded) {
+    AudioEngine::preloadEffect("sfx/splash_star.ogg");
+    AudioEngine::preloadEffect("sfx/splash_tiko.ogg");
+    AudioEngine::unloadEffect("sfx/splash_tiko.ogg");
+    AudioEngine::unloadEffect("sfx/never.ogg");
+    EXPECT_TRUE(recorder->isPreloaded("sfx/splash_star.ogg"));
+    EXPECT_FALSE(recorder->isPreloaded("sfx/splash_tiko.ogg"));
+    EXPECT_EQ(recorder->preloads(), (std::vector<std::string>{"sfx/splash_star.ogg", "sfx/splash_tiko.ogg"}));
+    EXPECT_EQ(recorder->unloads(), (std::vector<std::string>{"sfx/splash_tiko.ogg", "sfx/never.ogg"}));
+}
+
+TEST_F(AudioEngineTest, PausedMusicDoesNotCountAsPlaying) {
+    EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
+    AudioEngine::playBackgroundMusic("sfx/theme.ogg", true);
+    EXPECT_TRUE(AudioEngine::isBackgroundMusicPlaying());
+    AudioEngine::pauseBackgroundMusic();
+    EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
+    EXPECT_EQ(recorder->musicState(), MusicState::Paused);
+    AudioEngine::resumeBackgroundMusic();
+    EXPECT_TRUE(AudioEngine::isBackgroundMusicPlaying());
+    AudioEngine::stopBackgroundMusic();
+    EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
+    AudioEngine::resumeBackgroundMusic();
+    EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
+    ASSERT_NE(recorder->currentMusic(), nullptr);
+    EXPECT_EQ(recorder->currentMusic()->path, "sfx/theme.ogg");
+    EXPECT_TRUE(recorder->currentMusic()->loop);
+    EXPECT_FALSE(recorder->currentMusic()->dataReleased);
+}
+
+TEST_F(AudioEngineTest, ANewTrackReplacesTheCurrentOne) {
+    AudioEngine::playBackgroundMusic("sfx/theme.ogg", true);
+    AudioEngine::playBackgroundMusic("sfx/vid09.ogg", false);
+    ASSERT_EQ(recorder->musicTracks().size(), 2u);
+    EXPECT_EQ(recorder->musicTracks()[0].state, MusicState::Stopped);
+    EXPECT_EQ(recorder->currentMusic()->path, "sfx/vid09.ogg");
+    EXPECT_TRUE(AudioEngine::isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioEngineTest, OnlyAPlayingUnloopedTrackCanFinish) {
+    AudioEngine::playBackgroundMusic("sfx/theme.ogg", true);
+    EXPECT_FALSE(recorder->finishMusic());
+    EXPECT_TRUE(AudioEngine::isBackgroundMusicPlaying());
+
+    AudioEngine::playBackgroundMusic("sfx/narration.ogg", false);
+    AudioEngine::pauseBackgroundMusic();
+    EXPECT_FALSE(recorder->finishMusic());
+    AudioEngine::resumeBackgroundMusic();
+    EXPECT_TRUE(recorder->finishMusic());
+    EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
+    EXPECT_EQ(recorder->musicState(), MusicState::Finished);
+}
+
+TEST_F(AudioEngineTest, MusicVolumeIsClamped) {
+    EXPECT_EQ(AudioEngine::getBackgroundMusicVolume(), 1.0f);
+    struct Case {
+        float set, read;
+    } cases[] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {0.0f, 0.0f}, {NAN, 0.0f}};
+    for (const auto& c : cases) {
+        AudioEngine::setBackgroundMusicVolume(c.set);
+        EXPECT_EQ(AudioEngine::getBackgroundMusicVolume(), c.read) << c.set;
+    }
+}
+
+TEST_F(AudioEngineTest, EndStopsEverythingAndReleasesPreloads) {
+    int a = AudioEngine::playEffect("a");
+    AudioEngine::preloadEffect("p");
+    AudioEngine::playBackgroundMusic("m", true);
+    AudioEngine::end();
+    EXPECT_EQ(AudioEngine::getEffectState(a), EffectState::Stopped);
+    EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
+    EXPECT_FALSE(recorder->isPreloaded("p"));
+    EXPECT_TRUE(recorder->currentMusic()->dataReleased);
+    EXPECT_EQ(recorder->endCount(), 1);
+}
+
+TEST_F(AudioEngineTest, EveryRequestIsTraced) {
+    TraceRecorder trace;
+    int id = AudioEngine::playEffect("sfx/touch.ogg", false, 1, 0, 0.5f);
+    AudioEngine::stopEffect(id);
+    AudioEngine::stopEffect(-1);
+    AudioEngine::stopAllEffects();
+    AudioEngine::preloadEffect("p.ogg");
+    AudioEngine::unloadEffect("p.ogg");
+    AudioEngine::playBackgroundMusic("sfx/theme.ogg", true);
+    AudioEngine::pauseBackgroundMusic();
+    AudioEngine::resumeBackgroundMusic();
+    AudioEngine::stopBackgroundMusic();
+
+    EXPECT_EQ(trace.names(),
+              (std::vector<std::string>{"effect", "effect_stop", "effect_stop", "effects_stop_all", "effect_preload",
+                                        "effect_unload", "music", "music_pause", "music_resume", "music_stop"}));
+    eng::TraceFields effect = {{"path", std::string("sfx/touch.ogg")},
+                               {"id", static_cast<long long>(id)},
+                               {"loop", false},
+                               {"gain", 0.5}};
+    EXPECT_EQ(trace.events[0].fields, effect);
+    EXPECT_EQ(trace.events[2].fields, (eng::TraceFields{{"id", -1LL}}));
+    EXPECT_EQ(trace.events[4].fields, (eng::TraceFields{{"path", std::string("p.ogg")}}));
+    EXPECT_EQ(trace.events[6].fields, (eng::TraceFields{{"path", std::string("sfx/theme.ogg")}, {"loop", true}}));
+}
+
+TEST_F(AudioEngineTest, DefaultBackendRecords) {
+    AudioEngine::setBackend(nullptr);
+    EXPECT_NE(dynamic_cast<eng::RecordingAudioBackend*>(AudioEngine::getBackend().get()), nullptr);
+    EXPECT_GT(AudioEngine::playEffect("a"), 0);
+}
+
+}  // namespace
