@@ -7,6 +7,7 @@ public final class Probe {
     public static String echo(String text) { Recorder.call(text); return text; }
     /** Only the one-text form: a lookup with a longer signature must miss it. */
     public static void showToast(String text) { Recorder.call(text); }
+    public static int liveThreads() { return Thread.getAllStackTraces().size(); }
     public static void fail() { throw new IllegalStateException("probe failure"); }
     public static String failText() { throw new IllegalStateException("probe text failure"); }
 }
