@@ -1,0 +1,49 @@
+#pragma once
+// An offscreen picture that nodes are drawn into, shown by its own sprite (a child
+// centred in it, so the render texture's position is the picture's centre). Nodes are drawn
+// between begin() and end() at their own transform, so a node at (x, y) lands on pixel
+// (x, y) of the picture, origin bottom left. Headless, the picture is the record of what
+// was drawn since the last clear.
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
+
+namespace eng {
+
+class RenderTexture : public Node {
+public:
+    // One drawn node: where its anchor and its box landed on the picture, its look then.
+    struct Stamp {
+        const Node* node = nullptr;
+        Vec2 position;
+        Rect box;
+        Color3B color;
+        uint8_t opacity = 255;
+    };
+
+    static RenderTexture* create(int width, int height);
+
+    void begin();
+    void end();
+    bool isDrawing() const { return _drawing; }
+    // Draws the node and its visible subtree; outside begin() and end() nothing is drawn.
+    void draw(const Node* node);
+    // Channels from 0 to 1; forgets everything drawn.
+    void clear(float r, float g, float b, float a);
+
+    Sprite* getSprite() const { return _sprite; }
+    const std::vector<Stamp>& getStamps() const { return _stamps; }
+    const Color4B& getClearColor() const { return _clearColor; }
+
+private:
+    bool initWithSize(int width, int height);
+
+    Sprite* _sprite = nullptr;  // a child
+    std::vector<Stamp> _stamps;
+    Color4B _clearColor{0, 0, 0, 0};
+    bool _drawing = false;
+};
+
+}  // namespace eng
