@@ -1,0 +1,6 @@
+#pragma once
+// Every action a screen builds its animations from.
+#include "engine/actions/Composites.h"
+#include "engine/actions/Eases.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"

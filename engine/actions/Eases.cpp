@@ -1,0 +1,88 @@
+#include "engine/actions/Eases.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/actions/ActionCreate.h"
+
+namespace eng {
+namespace {
+constexpr float kBackOvershoot = 1.70158f;  // about a tenth beyond the end
+}  // namespace
+
+ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), _inner(inner) {
+    _inner->retain();
+    adopt(_inner);
+}
+
+ActionEase::~ActionEase() { _inner->release(); }
+
+void ActionEase::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _inner->startWithTarget(target);
+}
+
+void ActionEase::stop() {
+    _inner->stop();
+    ActionInterval::stop();
+}
+
+// The end is passed as exactly 1 so the wrapped action lands on its final value.
+void ActionEase::update(float t) { _inner->update(t >= 1 ? 1 : ease(t)); }
+
+EaseBackIn* EaseBackIn::create(ActionInterval* action) {
+    return action ? autoreleased(new EaseBackIn(action)) : nullptr;
+}
+
+float EaseBackIn::ease(float t) const { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+
+EaseBackOut* EaseBackOut::create(ActionInterval* action) {
+    return action ? autoreleased(new EaseBackOut(action)) : nullptr;
+}
+
+float EaseBackOut::ease(float t) const {
+    const float u = t - 1;
+    return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
+}
+
+EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
+    return action ? autoreleased(new EaseBounceOut(action)) : nullptr;
+}
+
+// Four parabolas: the first reaches the end at 1/2.75, each later bounce has a
+// quarter of the height of the one before.
+float EaseBounceOut::ease(float t) const {
+    constexpr float k = 7.5625f;  // 2.75 squared: the first arc climbs from 0 to 1
+    constexpr float w = 2.75f;
+    if (t < 1 / w) return k * t * t;
+    if (t < 2 / w) {
+        t -= 1.5f / w;
+        return k * t * t + 0.75f;
+    }
+    if (t < 2.5f / w) {
+        t -= 2.25f / w;
+        return k * t * t + 0.9375f;
+    }
+    t -= 2.625f / w;
+    return k * t * t + 0.984375f;
+}
+
+EaseSineOut* EaseSineOut::create(ActionInterval* action) {
+    return action ? autoreleased(new EaseSineOut(action)) : nullptr;
+}
+
+float EaseSineOut::ease(float t) const { return std::sin(t * std::numbers::pi_v<float> / 2); }
+
+EaseIn* EaseIn::create(ActionInterval* action, float rate) {
+    return action ? autoreleased(new EaseIn(action, rate)) : nullptr;
+}
+
+float EaseIn::ease(float t) const { return std::pow(t, _rate); }
+
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+    return action ? autoreleased(new EaseOut(action, rate)) : nullptr;
+}
+
+float EaseOut::ease(float t) const { return std::pow(t, 1 / _rate); }
+
+}  // namespace eng
