@@ -7,6 +7,7 @@ namespace eng {
 void Action::startWithTarget(Node* target) {
     _target = target;
     _originalTarget = target;
+    _cancelled = false;  // a stopped action may be run again
 }
 
 bool Action::isCancelled() const {
