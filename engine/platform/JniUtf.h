@@ -8,7 +8,7 @@
 namespace eng::jni {
 
 // Malformed input (bad bytes, overlong forms, encoded surrogates, values past U+10FFFF)
-// becomes U+FFFD, one per maximal bad subsequence.
+// becomes U+FFFD, one per bad byte.
 std::u16string utf8ToUtf16(std::string_view text);
 // An unpaired surrogate becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view text);

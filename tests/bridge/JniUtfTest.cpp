@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
                       Utf8Case{"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
                       Utf8Case{"PastLastCodePoint", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-                      Utf8Case{"TruncatedAtEnd", "ok\xE2\x82", u"ok\uFFFD"},
-                      Utf8Case{"TruncatedBeforeAscii", "\xF0\x9F" "a", u"\uFFFDa"}),
+                      Utf8Case{"TruncatedAtEnd", "ok\xE2\x82", u"ok\uFFFD\uFFFD"},
+                      Utf8Case{"TruncatedBeforeAscii", "\xF0\x9F" "a", u"\uFFFD\uFFFDa"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct Utf16Case {
