@@ -1,0 +1,197 @@
+// The jni... wrappers on a desktop run: no Java VM, so every Java call shows up as a
+// missing method and gives its default.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/RecordingAudioBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "services/GlobalVar.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+struct JavaMethod {
+    std::string classPath, method, sig;
+    bool operator==(const JavaMethod&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const JavaMethod& m) {
+    return out << m.classPath << "." << m.method << m.sig;
+}
+
+// Every Java event ("java" and "java_missing") while it lives.
+class JavaCalls {
+public:
+    JavaCalls() {
+        eng::Trace::setSink([this](const std::string& event, const eng::TraceFields& fields) {
+            if (event == "java_missing") missing.push_back(method(fields));
+            if (event == "java") made.push_back(method(fields));
+        });
+    }
+    ~JavaCalls() { eng::Trace::setSink({}); }
+
+    std::vector<JavaMethod> missing;
+    std::vector<JavaMethod> made;
+
+private:
+    static JavaMethod method(const eng::TraceFields& fields) {
+        JavaMethod m;
+        for (const auto& [key, value] : fields) {
+            const std::string text = std::get<std::string>(value);
+            if (key == "class") m.classPath = text;
+            if (key == "method") m.method = text;
+            if (key == "sig") m.sig = text;
+        }
+        return m;
+    }
+};
+
+constexpr const char* kWrapper = "com/lumoworks/wrapper/CreativeWrapper";
+constexpr const char* kLibrary = "com/lumoworks/library/CreativeWrapper";
+
+std::string text(bool value) { return value ? "true" : "false"; }
+std::string text(int value) { return std::to_string(value); }
+std::string text(std::string value) { return value; }
+
+struct WrapperCase {
+    const char* name;
+    std::function<std::string()> call;  // the result as text, "" for none
+    std::vector<JavaMethod> methods;
+    std::string result;
+};
+
+template <typename F>
+std::function<std::string()> returning(F call) {
+    return [call] { return text(call()); };
+}
+template <typename F>
+std::function<std::string()> none(F call) {
+    return [call] { call(); return std::string(); };
+}
+
+class Wrapper : public ::testing::TestWithParam<WrapperCase> {};
+
+TEST_P(Wrapper, ForwardsToItsJavaMethodAndGivesTheDefault) {
+    const WrapperCase& c = GetParam();
+    JavaCalls calls;
+    EXPECT_EQ(c.call(), c.result);
+    EXPECT_EQ(calls.missing, c.methods);
+    EXPECT_TRUE(calls.made.empty());
+}
+
+const std::string kText = "Ljava/lang/String;";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Wrapper,
+    ::testing::Values(
+        WrapperCase{"ShowMail", none(GlobalVar::jniShowMail), {{kWrapper, "showMail", "()V"}}, ""},
+        WrapperCase{"ShowRate", none(GlobalVar::jniShowRate), {{kWrapper, "showRate", "()V"}}, ""},
+        WrapperCase{"ShowMore", none(GlobalVar::jniShowMore), {{kWrapper, "showMore", "()V"}}, ""},
+        WrapperCase{"IsTablet", returning(GlobalVar::jniIsTablet), {{kWrapper, "isTablet", "()Z"}}, "false"},
+        WrapperCase{"OpenOtherApps", none([] { GlobalVar::jniOpenOtherApps("com.example.app"); }),
+                    {{kWrapper, "openOtherApp", "(" + kText + ")V"}}, ""},
+        WrapperCase{"DisplayToast", none([] { GlobalVar::jniDisplayToast("Halo", 2); }),
+                    {{kWrapper, "showToast", "(" + kText + "I)V"}}, ""},
+        WrapperCase{"ShowLoadingDialog", none([] { GlobalVar::jniShowLoadingDialog("Tunggu", "Memuat"); }),
+                    {{kWrapper, "showLoadingDialog", "(" + kText + kText + ")V"}}, ""},
+        WrapperCase{"HideLoadingDialog", none(GlobalVar::jniHideLoadingDialog),
+                    {{kWrapper, "hideLoadingDialog", "()V"}}, ""},
+        WrapperCase{"GetDeviceCapabilityCode", returning(GlobalVar::jniGetDeviceCapabilityCode),
+                    {{kWrapper, "getDeviceCapabilityCode", "()I"}}, "0"},
+        WrapperCase{"GetSDKVersionInt", returning(GlobalVar::jniGetSDKVersionInt),
+                    {{kWrapper, "getVersionSDK", "()I"}}, "0"},
+        WrapperCase{"GetAndroidSDKVersion", returning(GlobalVar::jniGetAndroidSDKVersion),
+                    {{kWrapper, "getVersionSDK", "()I"}}, "0"},
+        WrapperCase{"HasInternet", returning(GlobalVar::jniHasInternet),
+                    {{kWrapper, "hasInternetAccess", "()Z"}}, "false"},
+        WrapperCase{"GetUUID", returning(GlobalVar::jniGetUUID), {{kWrapper, "getUUID", "()" + kText}}, ""},
+        WrapperCase{"GetCountry", returning(GlobalVar::jniGetCountry), {{kWrapper, "getCountry", "()" + kText}},
+                    ""},
+        WrapperCase{"GetStringFromURL", returning([] { return GlobalVar::jniGetStringFromURL("https://a.b/"); }),
+                    {{kWrapper, "getStringFromURL", "(" + kText + ")" + kText}}, ""},
+        WrapperCase{"GetPackageName", returning(GlobalVar::jniGetPackageName),
+                    {{kWrapper, "getPackageName", "()" + kText}}, ""},
+        WrapperCase{"CopyScreenshot", none([] { GlobalVar::jniCopyScreenshot("shot.png"); }),
+                    {{kWrapper, "copyFileToSD", "(" + kText + kText + ")V"}}, ""},
+        WrapperCase{"ShareUrl", none([] { GlobalVar::jniShareUrl("Ayo baca"); }),
+                    {{kLibrary, "shareText", "(" + kText + ")V"}}, ""},
+        WrapperCase{"ShareApp", none(GlobalVar::jniShareApp),
+                    {{kWrapper, "getPackageName", "()" + kText}, {kWrapper, "shareText", "(" + kText + ")V"}}, ""},
+        WrapperCase{"GetName", returning(GlobalVar::jniGetName), {}, ""}),
+    [](const ::testing::TestParamInfo<WrapperCase>& param) { return std::string(param.param.name); });
+
+class TestApplication : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+class Wrappers : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        eng::Application::clearOpenedUrls();
+    }
+    void TearDown() override {
+        eng::Application::clearOpenedUrls();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(Wrappers, ShowUrlOpensTheAddressInTheBrowser) {
+    TestApplication app;
+    GlobalVar::jniShowUrl("https://example.com/stiker");
+    EXPECT_EQ(eng::Application::openedUrls(), std::vector<std::string>{"https://example.com/stiker"});
+}
+
+TEST_F(Wrappers, ShowUrlWithoutAnApplicationIsLoggedOnly) {
+    GlobalVar::jniShowUrl("https://example.com/");
+    EXPECT_TRUE(eng::Application::openedUrls().empty());
+    EXPECT_TRUE(eng::Log::contains("https://example.com/"));
+}
+
+TEST_F(Wrappers, SocialPagesOpenFourWebAddresses) {
+    TestApplication app;
+    GlobalVar::jniShowFB();
+    GlobalVar::jniShowInstagram();
+    GlobalVar::jniShowTwitter();
+    GlobalVar::jniShowGooglePlus();
+    const auto& urls = eng::Application::openedUrls();
+    ASSERT_EQ(urls.size(), 4u);
+    EXPECT_NE(urls[0].find("facebook"), std::string::npos);
+    EXPECT_NE(urls[1].find("instagram"), std::string::npos);
+    EXPECT_NE(urls[2].find("twitter"), std::string::npos);
+    EXPECT_NE(urls[3].find("google"), std::string::npos);
+    for (const std::string& url : urls) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+}
+
+TEST_F(Wrappers, VersionComesFromTheApplication) {
+    EXPECT_EQ(GlobalVar::jniGetVersion(), "");
+    TestApplication app;
+    EXPECT_EQ(GlobalVar::jniGetVersion(), app.getVersion());
+}
+
+TEST_F(Wrappers, ExitAppEndsTheSoundPlayerAndTheEngineWithoutJava) {
+    auto player = std::make_shared<eng::RecordingAudioBackend>();
+    eng::AudioEngine::setBackend(player);
+    JavaCalls calls;
+
+    GlobalVar::jniExitApp();
+
+    EXPECT_EQ(player->endCount(), 1);
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded());
+    EXPECT_TRUE(calls.missing.empty());
+    EXPECT_TRUE(calls.made.empty());
+    eng::AudioEngine::setBackend(nullptr);
+}
+
+}  // namespace
