@@ -54,10 +54,13 @@ MenuItem* Menu::itemAt(const Vec2& location) const {
 }
 
 bool Menu::touchBegan(Touch* touch) {
+    // A finger that begins again was let go without an end reaching the menu.
+    if (_tracking && touch->getID() == _touchId) touchCancelled();
     if (_tracking || !_enabled || !isVisibleOnScreen()) return false;
     MenuItem* item = itemAt(touch->getLocation());
     if (!item) return false;
     _tracking = true;
+    _touchId = touch->getID();
     _pressed = item;
     item->selected();
     return true;

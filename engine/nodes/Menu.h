@@ -37,7 +37,8 @@ private:
 
     RefPtr<EventListenerTouchOneByOne> _listener;
     RefPtr<MenuItem> _pressed;  // held: a callback may take the item away meanwhile
-    bool _tracking = false;
+    bool _tracking = false;  // one finger at a time
+    int _touchId = 0;
     bool _enabled = true;
 };
 

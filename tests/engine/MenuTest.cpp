@@ -141,6 +141,17 @@ TEST_F(MenuTest, IgnoresItemsThatCannotBePressed) {
     EXPECT_EQ(senders.size(), 1u);
 }
 
+TEST_F(MenuTest, ATouchLostWhileInputWasOffDoesNotBlockTheNext) {
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    touchDown({200, 100});
+    dispatcher->setEnabled(false);
+    touchUp({200, 100});
+    dispatcher->setEnabled(true);
+    EXPECT_TRUE(senders.empty());
+    tap({200, 100});
+    EXPECT_EQ(senders.size(), 1u);
+}
+
 TEST_F(MenuTest, ADisabledItemShowsItsDisabledImage) {
     button->setEnabled(false);
     EXPECT_TRUE(button->getDisabledImage()->isVisible());
