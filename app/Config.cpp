@@ -1,0 +1,50 @@
+#include "app/Config.h"
+
+#include <algorithm>
+
+namespace config {
+
+constexpr std::string_view kFallbackKeyHalf = "tahwekrkyisointqkwzimeoxggfktxtpfmbqpuoohwovuxtnbqzsyqqokoqfb";
+constexpr std::string_view kSeparatorAlphabet = "dxVhJNfiHQWUkmeFltMDSInCOEbgysPzYLwTcXRpZGBurqjKvaoA";
+constexpr std::size_t kValueSeparatorCount = 41;
+constexpr char kFixedSeparator = 'x';
+
+constexpr std::string_view kKeyFileFirst = "internal/data/aadt.lumo";
+constexpr std::string_view kKeyFileSecond = "internal/data/abdt.lumo";
+constexpr std::string_view kKeyArchiveName = "tbbt.zip";
+constexpr std::size_t kKeyBytesFromFirstEntry = 100;
+constexpr std::size_t kKeyBytesFromSecondEntry = 3;
+
+constexpr std::string_view kFacebookPageUrl = "https://www.facebook.com/lumoworks";
+constexpr std::string_view kInstagramPageUrl = "https://www.instagram.com/lumoworks";
+constexpr std::string_view kTwitterPageUrl = "https://twitter.com/lumoworks";
+constexpr std::string_view kGooglePlusPageUrl = "https://plus.google.com/+lumoworks";
+constexpr std::string_view kStoreDetailsUrlPrefix = "https://play.google.com/store/apps/details?id=";
+
+namespace {
+
+constexpr bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool isLetter(char c) { return isLower(c) || (c >= 'A' && c <= 'Z'); }
+
+constexpr bool eachLetterOnce(std::string_view letters) {
+    if (letters.size() != 52) return false;
+    for (char c : letters) {
+        if (!isLetter(c) || std::count(letters.begin(), letters.end(), c) != 1) return false;
+    }
+    return true;
+}
+
+static_assert(kFallbackKeyHalf.size() == 61 && std::all_of(kFallbackKeyHalf.begin(), kFallbackKeyHalf.end(), isLower));
+static_assert(eachLetterOnce(kSeparatorAlphabet));
+static_assert(kValueSeparatorCount <= kSeparatorAlphabet.size());
+static_assert(isLetter(kFixedSeparator));
+
+}  // namespace
+
+std::string fallbackKey() {
+    std::string key(kFallbackKeyHalf);
+    key += kFallbackKeyHalf;
+    return key;
+}
+
+}  // namespace config

@@ -1,0 +1,41 @@
+#pragma once
+// Compiled-in configuration of the app. Everything the scrambled settings store needs
+// to read its own entries lives here and nowhere else: stored entries can be read
+// back only with exactly these values, so none of them may change once a build with
+// them has written data.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace config {
+
+// The key used when no key files are shipped: this 61-letter text written twice.
+extern const std::string_view kFallbackKeyHalf;
+std::string fallbackKey();
+
+// Every ASCII letter once. A scrambled value ends each number with one of the first
+// kValueSeparatorCount letters, drawn at random; a scrambled entry name always uses
+// kFixedSeparator, so one key always gives the same name.
+extern const std::string_view kSeparatorAlphabet;
+extern const std::size_t kValueSeparatorCount;
+extern const char kFixedSeparator;
+
+// Key files among the assets. Joined in this order they form one zip archive: the
+// key is the first kKeyBytesFromSecondEntry bytes of its second entry followed by the
+// first kKeyBytesFromFirstEntry bytes of its first entry. The joined archive is
+// written to the writable folder under kKeyArchiveName at every key set-up.
+extern const std::string_view kKeyFileFirst;
+extern const std::string_view kKeyFileSecond;
+extern const std::string_view kKeyArchiveName;
+extern const std::size_t kKeyBytesFromFirstEntry;
+extern const std::size_t kKeyBytesFromSecondEntry;
+
+// The maker's pages opened in the system browser, and the store's details page to
+// which the app's package name is appended.
+extern const std::string_view kFacebookPageUrl;
+extern const std::string_view kInstagramPageUrl;
+extern const std::string_view kTwitterPageUrl;
+extern const std::string_view kGooglePlusPageUrl;
+extern const std::string_view kStoreDetailsUrlPrefix;
+
+}  // namespace config

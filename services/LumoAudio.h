@@ -1,0 +1,57 @@
+#pragma once
+// Sound effects, voices and music by name, under the stored switches "EFFECT" and
+// "MUSIC" (both on until written). Names carry no extension: ".ogg" is appended to
+// every name, also to one that already has an extension.
+//
+// A name resolves to the resource root + name, or, when that file is missing, to the
+// same name in the voice folder (resource root + "sfx/voices_id" + the part after
+// "sfx"). Neither present: "path/format SALAH!" is logged and nothing happens. With
+// `direct` the name + ".ogg" goes to the player as it is, whatever the switch says.
+#include <cstddef>
+#include <string>
+
+class LumoAudio {
+public:
+    // Paths longer than this are refused (logged, nothing played).
+    static constexpr std::size_t kMaxPathLength = 1023;
+
+    // False: names are used under the resource root without looking for the file.
+    static bool _autoLanguage;
+
+    static bool isEffectEnabled();
+    static void setEffectEnabled(bool enabled);
+    static bool isMusicEnabled();
+    static void setMusicEnabled(bool enabled);
+
+    // The player's effect id, or -1 when nothing was played (missing file, "EFFECT" off).
+    static int playEffect(const std::string& name, float gain = 1.0f, bool loop = false, bool direct = false);
+    static int playVoice(const std::string& name, bool direct = false);
+    static void preloadEffect(const std::string& name, bool direct = false);
+    static void unloadEffect(const std::string& name, bool direct = false);
+
+    // Resource root + name + ".ogg"; neither the switch nor the file is checked.
+    static void playBackgroundMusic(const std::string& name, bool loop);
+    // The music's data stays loaded.
+    static void stopBackgroundMusic();
+    static bool isBackgroundMusicPlaying();
+    static void pauseBackgroundMusic();
+    static void resumeBackgroundMusic();
+
+    // -1 and unknown ids do nothing.
+    static void stop(int effectId);
+    static void pause(int effectId);
+    static void resume(int effectId);
+    static void stopAllEffects();
+    static void pauseAllEffects();
+    static void resumeAllEffects();
+
+    static void setMaxStream(int streams);
+    static void end();
+    static void setAutoLanguage(bool enabled);
+
+    static std::string getFullPath(const std::string& name);
+    // For a name with its extension: 1 under the resource root (or not looked for),
+    // 2 in the voice folder, 0 missing (logged).
+    static int isSFXExist(const std::string& nameWithExtension);
+    static std::string getNewPath(const std::string& nameWithExtension);
+};

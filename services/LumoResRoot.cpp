@@ -1,0 +1,25 @@
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "services/LumoRes.h"
+#include "services/LumoUserData.h"
+
+std::string LumoRes::respath;
+
+namespace {
+
+constexpr std::size_t kShortestRoot = 5;
+
+}  // namespace
+
+std::string LumoRes::getResourcesPath() {
+    if (respath.size() < kShortestRoot) {
+        try {
+            respath = LumoUserData::LoadStringData("resourcespath", "");
+        } catch (const std::out_of_range& e) {
+            eng::log("LumoRes: stored resource root unreadable (%s), using none", e.what());
+            respath.clear();
+        }
+    }
+    return respath;
+}
