@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/actions/Actions.h"
-#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -18,7 +18,7 @@ void BM_FrameStep(benchmark::State& state) {
     long callbacks = 0;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        auto* node = eng::Node::create();
+        auto* node = eng::Sprite::create();
         scene->addChild(node);
         node->runAction(eng::RepeatForever::create(eng::Sequence::create(
             {eng::MoveBy::create(0.5f, {10, 0}), eng::RotateBy::create(0.5f, 90),
