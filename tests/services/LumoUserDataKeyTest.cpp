@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Config.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "services/LumoUserData.h"
+#include "tests/services/ServicesTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const std::string& path) {
+    std::vector<uint8_t> data = eng::FileUtils::getInstance().getDataFromFile(path);
+    return std::string(data.begin(), data.end());
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+class KeyFilesTest : public test::ServicesTest {
+protected:
+    // The first entry gives key bytes 3..102, the second bytes 0..2.
+    const std::string firstEntry = std::string("FIRST-ENTRY:") + std::string(100, 'k');
+    const std::string secondEntry = "xyz and more";
+    const std::string expectedKey = "xyz" + firstEntry.substr(0, 100);
+
+    std::string archive() const { return temp.file("keys.zip"); }
+    std::string keyFile(std::string_view which) const { return assets() + std::string(which); }
+
+    int runTool(const std::string& arguments) const {
+        int status = std::system((quoted(TIKO_KEYFILES_TOOL) + " " + arguments + " 2>/dev/null").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int makeKeyFiles(const fixtures::ZipEntries& entries, const std::string& split = "") const {
+        EXPECT_TRUE(fixtures::writeZip(archive(), entries));
+        return runTool(quoted(archive()) + " " + quoted(assets()) + " " + split);
+    }
+    bool keyFilesExist() const {
+        return fs::exists(keyFile(config::kKeyFileFirst)) || fs::exists(keyFile(config::kKeyFileSecond));
+    }
+};
+
+TEST_F(KeyFilesTest, TheKeyComesFromTheArchiveTheToolSplit) {
+    ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}, {"c.bin", "ignored"}}), 0);
+    LumoUserData::init();
+
+    EXPECT_EQ(LumoUserData::_raw, expectedKey);
+    std::string joined = bytesOf(keyFile(config::kKeyFileFirst)) + bytesOf(keyFile(config::kKeyFileSecond));
+    EXPECT_EQ(joined, bytesOf(archive()));
+    EXPECT_EQ(bytesOf(data() + std::string(config::kKeyArchiveName)), joined);
+    EXPECT_TRUE(eng::Log::lines().empty());
+}
+
+TEST_F(KeyFilesTest, ValuesSavedUnderTheKeyReadBackAfterARestart) {
+    ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}}, "7"), 0);
+    EXPECT_EQ(fs::file_size(keyFile(config::kKeyFileFirst)), 7u);
+    LumoUserData::init();
+    LumoUserData::SaveStringData("resourcespath", "/data/Resources/");
+    LumoUserData::SaveIntData("UserXP", 12);
+    std::string longest(expectedKey.size(), 'r');
+    LumoUserData::SaveStringData("long", longest);
+    EXPECT_THROW(LumoUserData::SaveStringData("long", longest + "r"), std::out_of_range);
+
+    restart();
+    LumoUserData::init();
+    EXPECT_EQ(LumoUserData::LoadStringData("resourcespath", ""), "/data/Resources/");
+    EXPECT_EQ(LumoUserData::LoadIntData("UserXP", 0), 12);
+    EXPECT_EQ(LumoUserData::LoadStringData("long", ""), longest);
+
+    // The same entries mean nothing under another key.
+    restart();
+    LumoUserData::_setKey();
+    EXPECT_EQ(LumoUserData::LoadIntData("UserXP", 0), 0);
+}
+
+TEST_F(KeyFilesTest, TheSetUpRunsAgainWithTheSameKey) {
+    ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}}), 0);
+    LumoUserData::init();
+    fs::remove(data() + std::string(config::kKeyArchiveName));
+    LumoUserData::init();
+    EXPECT_EQ(LumoUserData::_raw, expectedKey);
+    EXPECT_TRUE(fs::exists(data() + std::string(config::kKeyArchiveName)));
+}
+
+TEST_F(KeyFilesTest, TheToolRefusesArchivesThatGiveNoKey) {
+    const std::string zeroByte("xy\0", 3);
+    const fixtures::ZipEntries refused[] = {
+        {{"a.bin", firstEntry}},
+        {{"a.bin", std::string(99, 'k')}, {"b.bin", secondEntry}},
+        {{"a.bin", firstEntry}, {"b.bin", "xy"}},
+        {{"a.bin", firstEntry}, {"b.bin", zeroByte}},
+        {{"folder/", ""}, {"a.bin", firstEntry}},
+    };
+    for (const auto& entries : refused) {
+        EXPECT_EQ(makeKeyFiles(entries), 1) << entries.front().first << ", " << entries.size() << " entries";
+        EXPECT_FALSE(keyFilesExist());
+    }
+    ASSERT_TRUE(fixtures::writeFile(archive(), std::string(500, 'P')));
+    EXPECT_EQ(runTool(quoted(archive()) + " " + quoted(assets())), 1);
+    EXPECT_FALSE(keyFilesExist());
+}
+
+TEST_F(KeyFilesTest, TheToolRejectsBadArguments) {
+    ASSERT_TRUE(fixtures::writeZip(archive(), {{"a.bin", firstEntry}, {"b.bin", secondEntry}}));
+    const std::string both = quoted(archive()) + " " + quoted(assets());
+    EXPECT_EQ(runTool(""), 2);
+    EXPECT_EQ(runTool(quoted(archive())), 2);
+    EXPECT_EQ(runTool(both + " 0"), 2);
+    EXPECT_EQ(runTool(both + " -3"), 2);
+    EXPECT_EQ(runTool(both + " 12x"), 2);
+    EXPECT_EQ(runTool(both + " 100000"), 1);
+    EXPECT_FALSE(keyFilesExist());
+}
+
+// Any key files that do not make a usable archive leave the fallback key.
+struct FallbackCase {
+    const char* label;
+    const char* first;
+    const char* second;
+    bool logged;
+};
+
+class KeyFallback : public KeyFilesTest, public testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(KeyFallback, UsesTheFallbackKey) {
+    const FallbackCase& c = GetParam();
+    if (c.first) {
+        ASSERT_TRUE(fixtures::writeFile(keyFile(config::kKeyFileFirst), std::string(c.first)));
+    }
+    if (c.second) {
+        ASSERT_TRUE(fixtures::writeFile(keyFile(config::kKeyFileSecond), std::string(c.second)));
+    }
+    LumoUserData::init();
+    EXPECT_EQ(LumoUserData::_raw, config::fallbackKey());
+    EXPECT_EQ(eng::Log::contains("fallback key"), c.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyFiles, KeyFallback,
+                         testing::Values(FallbackCase{"None", nullptr, nullptr, false},
+                                         FallbackCase{"OnlyTheFirst", "PK", nullptr, false},
+                                         FallbackCase{"OnlyTheSecond", nullptr, "PK", false},
+                                         FallbackCase{"NotAnArchive", "not a", " zip archive", true},
+                                         FallbackCase{"BothEmpty", "", "", true}),
+                         test::ByLabel());
+
+TEST_F(KeyFilesTest, AnUnwritableTemporaryArchiveGivesTheFallbackKey) {
+    ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}}), 0);
+    eng::FileUtils::getInstance().setWritablePath("/dev/null/tiko/");
+    LumoUserData::init();
+    EXPECT_EQ(LumoUserData::_raw, config::fallbackKey());
+}
+
+}  // namespace
