@@ -1,5 +1,6 @@
 // GlobalVar's ways out to the platform: the Java bridge, the system browser and the end
 // of the app.
+#include "app/Config.h"
 #include "bridge/JavaBridge.h"
 #include "bridge/JavaClasses.h"
 #include "engine/base/Log.h"
@@ -11,13 +12,6 @@
 #include "services/GlobalVar.h"
 
 namespace {
-
-// The maker's social pages and the store's details page (the package name follows).
-constexpr const char* kFacebookUrl = "https://www.facebook.com/lumoworks";
-constexpr const char* kInstagramUrl = "https://www.instagram.com/lumoworks";
-constexpr const char* kTwitterUrl = "https://twitter.com/lumoworks";
-constexpr const char* kGooglePlusUrl = "https://plus.google.com/+lumoworks";
-constexpr const char* kStoreDetailsPrefix = "https://play.google.com/store/apps/details?id=";
 
 // The library's wrapper shares free text; the app's own wrapper shares the store page.
 constexpr const char* kLibraryCreativeWrapper = "com/lumoworks/library/CreativeWrapper";
@@ -61,14 +55,16 @@ void GlobalVar::jniShowUrl(const std::string& url) {
     app->openURL(url);
 }
 
-void GlobalVar::jniShowFB() { jniShowUrl(kFacebookUrl); }
-void GlobalVar::jniShowInstagram() { jniShowUrl(kInstagramUrl); }
-void GlobalVar::jniShowTwitter() { jniShowUrl(kTwitterUrl); }
-void GlobalVar::jniShowGooglePlus() { jniShowUrl(kGooglePlusUrl); }
+void GlobalVar::jniShowFB() { jniShowUrl(std::string(config::kFacebookPageUrl)); }
+void GlobalVar::jniShowInstagram() { jniShowUrl(std::string(config::kInstagramPageUrl)); }
+void GlobalVar::jniShowTwitter() { jniShowUrl(std::string(config::kTwitterPageUrl)); }
+void GlobalVar::jniShowGooglePlus() { jniShowUrl(std::string(config::kGooglePlusPageUrl)); }
 
 void GlobalVar::jniShareUrl(const std::string& text) { shareText(kLibraryCreativeWrapper, text); }
 
-void GlobalVar::jniShareApp() { shareText(java_classes::kCreativeWrapper, kStoreDetailsPrefix + jniGetPackageName()); }
+void GlobalVar::jniShareApp() {
+    shareText(java_classes::kCreativeWrapper, std::string(config::kStoreDetailsUrlPrefix) + jniGetPackageName());
+}
 
 void GlobalVar::jniExitApp() {
     eng::AudioEngine::end();

@@ -2,6 +2,13 @@
 // The app's resources: the resource root put in front of every asset path.
 #include <string>
 
+#include "engine/base/Geometry.h"
+#include "engine/nodes/MenuItem.h"
+
+namespace eng {
+class Sprite;
+}  // namespace eng
+
 class LumoRes {
 public:
     // Resource root: empty (assets from the engine's search path) unless a resource
@@ -11,4 +18,46 @@ public:
     // The root, loaded from the scrambled store while it is unset. A stored root that
     // cannot be read is logged and counts as none.
     static std::string getResourcesPath();
+
+    // --- Pictures and buttons ---
+    // A picture name becomes respath + [resolution folder] + "gfx/" + name, or with
+    // isFullPath respath + name unchanged.
+
+    // Where pictures come from: 0 files under "gfx/", 1 sprite frames by bare name,
+    // anything else none.
+    static int mode;
+    // Assets in two resolutions, "sd_res/" for device capability code 1, else "hd_res/".
+    static bool USING_DOUBLE_RESOURCES;
+
+    // Never null: a missing picture file is logged ("HILANG <path>"), flagged in the
+    // scrambled store as "assetLoaded" false, and gives an empty 0 x 0 sprite.
+    static eng::Sprite* createSprite(const std::string& name, bool isFullPath);
+    // Re-initialises the sprite from the picture; nothing changes when it cannot be loaded.
+    static void initSprite(eng::Sprite* sprite, const std::string& name, bool isFullPath);
+
+    // Offset that puts the sprite, at 0.9 of its size, against an edge or corner of its
+    // full size: 0 centre, 1 top, 2 top right, 3 right, 4 bottom right, 5 bottom,
+    // 6 bottom left, 7 left, anything else top left.
+    static eng::Vec2 getButtonPosition(eng::Sprite* sprite, int posType);
+
+    // Buttons: plain picture at rest; pressed look (grey, 0.9, placed by posType) on the
+    // selected image, or on the normal one with pressNormal; the disabled image grey
+    // unless pressNormal. isFullPath non-zero means true.
+    static eng::MenuItemSprite* createButton(const std::string& normal, const std::string& disabled,
+                                             eng::MenuItem::Callback callback, int posType, int isFullPath,
+                                             bool pressNormal);
+    static eng::MenuItemSprite* createButton(const std::string& name, eng::MenuItem::Callback callback,
+                                             int posType, int isFullPath);
+    // The same with a callback that does nothing (images of toggle items).
+    static eng::MenuItemSprite* createButton(const std::string& name, int posType, int isFullPath);
+    // One image of each picture as it is; no pressed look.
+    static eng::MenuItemSprite* createButton(const std::string& normal, const std::string& selected,
+                                             const std::string& disabled, eng::MenuItem::Callback callback,
+                                             int posType, int isFullPath);
+    // Re-initialise an existing item: from one picture (the disabled image stays
+    // untinted), or as the first createButton does.
+    static void initButton(eng::MenuItemSprite* item, const std::string& name, eng::MenuItem::Callback callback,
+                           int posType, int isFullPath);
+    static void initButton(eng::MenuItemSprite* item, const std::string& normal, const std::string& disabled,
+                           eng::MenuItem::Callback callback, int posType, int isFullPath, bool pressNormal);
 };

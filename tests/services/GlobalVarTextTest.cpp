@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "engine/nodes/Label.h"
@@ -14,6 +15,8 @@ struct PaddedCase {
     int digits;
     const char* text;
 };
+
+void PrintTo(const PaddedCase& c, std::ostream* out) { *out << c.value << " in " << c.digits << " digits"; }
 
 class LabelWithValue : public ::testing::TestWithParam<PaddedCase> {};
 
@@ -40,6 +43,8 @@ struct TimerCase {
     int seconds;
     const char* text;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.seconds << " s"; }
 
 class LabelTimer : public ::testing::TestWithParam<TimerCase> {};
 

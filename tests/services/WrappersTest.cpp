@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Config.h"
 #include "engine/backends/headless/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
@@ -165,13 +166,12 @@ TEST_F(Wrappers, SocialPagesOpenFourWebAddresses) {
     GlobalVar::jniShowInstagram();
     GlobalVar::jniShowTwitter();
     GlobalVar::jniShowGooglePlus();
-    const auto& urls = eng::Application::openedUrls();
-    ASSERT_EQ(urls.size(), 4u);
-    EXPECT_NE(urls[0].find("facebook"), std::string::npos);
-    EXPECT_NE(urls[1].find("instagram"), std::string::npos);
-    EXPECT_NE(urls[2].find("twitter"), std::string::npos);
-    EXPECT_NE(urls[3].find("google"), std::string::npos);
-    for (const std::string& url : urls) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    const std::vector<std::string> expected{std::string(config::kFacebookPageUrl),
+                                            std::string(config::kInstagramPageUrl),
+                                            std::string(config::kTwitterPageUrl),
+                                            std::string(config::kGooglePlusPageUrl)};
+    EXPECT_EQ(eng::Application::openedUrls(), expected);
+    for (const std::string& url : expected) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
 }
 
 TEST_F(Wrappers, VersionComesFromTheApplication) {
