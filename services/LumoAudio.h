@@ -36,6 +36,8 @@ public:
     static bool isBackgroundMusicPlaying();
     static void pauseBackgroundMusic();
     static void resumeBackgroundMusic();
+    // The menu theme "sfx/theme", looped, unless music already plays or "MUSIC" is off.
+    static void playMainTheme();
 
     // -1 and unknown ids do nothing.
     static void stop(int effectId);

@@ -200,6 +200,25 @@ TEST_F(LumoAudioTest, MusicPlaysUnderTheRootWithoutSwitchOrCheck) {
     EXPECT_THAT(eng::Log::lines(), IsEmpty());
 }
 
+TEST_F(LumoAudioTest, MainThemeStartsOnlyWhenNothingPlaysAndMusicIsOn) {
+    LumoAudio::setMusicEnabled(false);
+    LumoAudio::playMainTheme();
+    EXPECT_EQ(player->currentMusic(), nullptr);
+
+    LumoAudio::setMusicEnabled(true);
+    LumoAudio::playBackgroundMusic("sfx/Shared/BS1", true);
+    LumoAudio::playMainTheme();
+    EXPECT_EQ(player->musicTracks().size(), 1u);
+
+    LumoAudio::stopBackgroundMusic();
+    LumoAudio::playMainTheme();
+    ASSERT_EQ(player->musicTracks().size(), 2u);
+    EXPECT_EQ(player->currentMusic()->path, "sfx/theme.ogg");
+    EXPECT_TRUE(player->currentMusic()->loop);
+    LumoAudio::playMainTheme();
+    EXPECT_EQ(player->musicTracks().size(), 2u);  // not restarted
+}
+
 TEST_F(LumoAudioTest, SwitchesDefaultOnAndPersist) {
     EXPECT_TRUE(LumoAudio::isEffectEnabled());
     EXPECT_TRUE(LumoAudio::isMusicEnabled());
