@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/nodes/Layer.h"
+#include "engine/scene/Scene.h"
+
+class SceneRead01 : public eng::Layer {
+public:
+    static eng::Scene* scene();
+};

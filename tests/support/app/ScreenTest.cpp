@@ -1,0 +1,104 @@
+#include "tests/support/app/ScreenTest.h"
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/UserDefault.h"
+#include "services/CustomVar.h"
+#include "services/GlobalVar.h"
+#include "services/LumoAudio.h"
+#include "services/LumoRes.h"
+#include "services/LumoUserData.h"
+
+namespace test {
+namespace {
+// The services' shared state as a fresh run has it.
+void resetSharedState() {
+    CustomVar::autoPlay = false;
+    CustomVar::playVoice = false;
+    CustomVar::showNaration = true;
+    CustomVar::dyNextPrev = 0;
+    GlobalVar::language = 0;
+    GlobalVar::resultsGame = 0;
+    GlobalVar::resultsType = 0;
+    GlobalVar::resultsStar = 0;
+    GlobalVar::resultsScore = 0;
+    LumoAudio::_autoLanguage = true;
+    LumoUserData::_raw.clear();
+    LumoRes::respath.clear();
+}
+}  // namespace
+
+std::string TraceEvent::field(const std::string& key) const {
+    for (const auto& [k, v] : fields) {
+        if (k != key) continue;
+        if (auto* s = std::get_if<std::string>(&v)) return *s;
+        if (auto* i = std::get_if<long long>(&v)) return std::to_string(*i);
+        if (auto* d = std::get_if<double>(&v)) return std::to_string(*d);
+        return std::get<bool>(v) ? "true" : "false";
+    }
+    return {};
+}
+
+void ScreenTest::SetUp() {
+    EngineTest::SetUp();
+    std::filesystem::create_directories(assets());
+    auto& files = eng::FileUtils::getInstance();
+    files.setSearchPath(assets());
+    files.setWritablePath(data());
+    eng::UserDefault::reload();
+    eng::AudioEngine::setBackend(player);
+    eng::setMessageBoxBackend(messageBoxes);
+    eng::Application::clearOpenedUrls();
+    resetSharedState();
+    LumoUserData::init();
+    eng::Trace::setSink([this](const std::string& event, const eng::TraceFields& fields) {
+        trace.push_back({event, fields});
+    });
+    eng::Log::clear();
+}
+
+void ScreenTest::TearDown() {
+    EngineTest::TearDown();
+    eng::Trace::setSink({});
+    eng::AudioEngine::setBackend(nullptr);
+    eng::setMessageBoxBackend(nullptr);
+    resetSharedState();
+    auto& files = eng::FileUtils::getInstance();
+    files.setSearchPath("");
+    files.setWritablePath("");
+    eng::UserDefault::reload();
+}
+
+void ScreenTest::addPicture(const std::string& name, int width, int height) const {
+    ASSERT_TRUE(fixtures::writePng(assets() + "gfx/" + name, width, height));
+}
+
+void ScreenTest::addSound(const std::string& name) const {
+    ASSERT_TRUE(fixtures::writeEmptySound(assets() + name + ".ogg"));
+}
+
+std::vector<TraceEvent> ScreenTest::events(const std::string& event) const {
+    std::vector<TraceEvent> found;
+    for (const auto& e : trace)
+        if (e.event == event) found.push_back(e);
+    return found;
+}
+
+std::vector<std::string> ScreenTest::effectPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& e : player->effects()) paths.push_back(e.request.path);
+    return paths;
+}
+
+std::string ScreenTest::currentScreen() const {
+    for (auto it = trace.rbegin(); it != trace.rend(); ++it)
+        if (it->event == "scene") return it->field("name");
+    return {};
+}
+
+}  // namespace test
