@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/WebView.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
@@ -61,9 +62,22 @@ void Runner::apply(const ScriptEvent& event) {
             break;
         case K::WebStart:
         case K::WebFinish:
-        case K::WebFail:
-            eng::log("no web view is showing; '%s' ignored", event.url.c_str());
+        case K::WebFail: {
+            auto views = eng::WebView::active();
+            if (views.empty()) {
+                eng::log("no web view is showing; '%s' ignored", event.url.c_str());
+                break;
+            }
+            // The page's events reach every view on screen; a handler may detach one.
+            for (eng::WebView* view : views) {
+                view->retain();
+                if (event.kind == K::WebStart) view->fireShouldStart(event.url);
+                else if (event.kind == K::WebFinish) view->fireFinished(event.url);
+                else view->fireFailed(event.url);
+                view->release();
+            }
             break;
+        }
     }
 }
 
