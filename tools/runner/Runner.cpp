@@ -69,12 +69,12 @@ void Runner::apply(const ScriptEvent& event) {
                 break;
             }
             // The page's events reach every view on screen; a handler may detach one.
-            for (eng::WebView* view : views) {
-                view->retain();
-                if (event.kind == K::WebStart) view->fireShouldStart(event.url);
-                else if (event.kind == K::WebFinish) view->fireFinished(event.url);
-                else view->fireFailed(event.url);
-                view->release();
+            for (eng::WebView* webView : views) {
+                webView->retain();
+                if (event.kind == K::WebStart) webView->fireShouldStart(event.url);
+                else if (event.kind == K::WebFinish) webView->fireFinished(event.url);
+                else webView->fireFailed(event.url);
+                webView->release();
             }
             break;
         }
