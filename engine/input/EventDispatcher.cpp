@@ -184,26 +184,19 @@ void EventDispatcher::releaseTouch(int id) {
     _touches.erase(it);
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-    if (!_enabled) return;
-    Held<EventListenerKeyboard> held(ordered<EventListenerKeyboard>());
-    Event event;
-    for (auto* l : held.items) {
-        if (!live(l) || !l->onKeyPressed) continue;
-        event._currentTarget = l->_node;
-        l->onKeyPressed(key, &event);
-        if (event.isStopped()) break;
-    }
-}
+void EventDispatcher::keyPressed(KeyCode key) { dispatchKey(key, &EventListenerKeyboard::onKeyPressed); }
 
-void EventDispatcher::keyReleased(KeyCode key) {
+void EventDispatcher::keyReleased(KeyCode key) { dispatchKey(key, &EventListenerKeyboard::onKeyReleased); }
+
+void EventDispatcher::dispatchKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler) {
     if (!_enabled) return;
     Held<EventListenerKeyboard> held(ordered<EventListenerKeyboard>());
     Event event;
     for (auto* l : held.items) {
-        if (!live(l) || !l->onKeyReleased) continue;
+        auto& callback = l->*handler;
+        if (!live(l) || !callback) continue;
         event._currentTarget = l->_node;
-        l->onKeyReleased(key, &event);
+        callback(key, &event);
         if (event.isStopped()) break;
     }
 }

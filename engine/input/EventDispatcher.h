@@ -2,6 +2,7 @@
 // Delivers touches and keys. Order: fixed priorities below zero (lowest first), then
 // node listeners in reverse drawing order (later-drawn and children first), then fixed
 // priorities above zero. Listeners of nodes that are not running get nothing.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 namespace eng {
 
+class Event;
 class EventListener;
+class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Node;
 class Touch;
@@ -47,6 +50,8 @@ private:
     };
     template <typename T>
     std::vector<T*> ordered() const;
+    using KeyHandler = std::function<void(KeyCode, Event*)>;
+    void dispatchKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler);
     void forward(int id, Phase phase, const Vec2& location, const Vec2& locationInView);
     void releaseTouch(int id);
     bool live(const EventListener* listener) const;

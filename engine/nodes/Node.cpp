@@ -249,43 +249,38 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 // --- lifecycle ---
 
-void Node::onEnter() {
-    _running = true;
-    // Children may be added or removed by a child's onEnter; walk a snapshot.
+// Children may be added or removed by a child's handler: walk a held snapshot and skip
+// those that have left meanwhile.
+template <typename Fn>
+void Node::forEachChildSafely(Fn&& fn) {
     std::vector<Node*> children = _children;
     for (Node* child : children) child->retain();
     for (Node* child : children) {
-        if (child->_parent == this && !child->_running) child->onEnter();
+        if (child->_parent == this) fn(child);
         child->release();
     }
+}
+
+void Node::onEnter() {
+    _running = true;
+    forEachChildSafely([](Node* child) {
+        if (!child->_running) child->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
-        if (child->_parent == this) child->onEnterTransitionDidFinish();
-        child->release();
-    }
+    forEachChildSafely([](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
-        if (child->_parent == this) child->onExitTransitionDidStart();
-        child->release();
-    }
+    forEachChildSafely([](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     _running = false;
-    std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
-        if (child->_parent == this && child->_running) child->onExit();
-        child->release();
-    }
+    forEachChildSafely([](Node* child) {
+        if (child->_running) child->onExit();
+    });
 }
 
 void Node::cleanup() {

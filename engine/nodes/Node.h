@@ -158,6 +158,8 @@ protected:
     friend class ActionManager;
     void detachChild(Node* child, bool cleanup);
     void insertChild(Node* child, int localZOrder);
+    template <typename Fn>
+    void forEachChildSafely(Fn&& fn);
 
     std::vector<Node*> _children;
     Node* _parent = nullptr;
