@@ -23,8 +23,8 @@ public:
     // A picture name becomes respath + [resolution folder] + "gfx/" + name, or with
     // isFullPath respath + name unchanged.
 
-    // Where pictures come from: 0 files under "gfx/", 1 sprite frames by bare name,
-    // anything else none.
+    // Where pictures come from: 0 files under "gfx/"; any other value none (empty
+    // sprites), sprite frames by bare name (1) included until the engine caches frames.
     static int mode;
     // Assets in two resolutions, "sd_res/" for device capability code 1, else "hd_res/".
     static bool USING_DOUBLE_RESOURCES;
