@@ -15,4 +15,6 @@ public:
 
     // The bounce followed by a callback step that runs afterBounce (none: the bounce alone).
     static eng::FiniteTimeAction* create(std::function<void()> afterBounce);
+    // The menu's game buttons bounce wider (1.45, 0.65, 1.15, 0.85, 1.0) over the same times.
+    static eng::FiniteTimeAction* createGame(std::function<void()> afterBounce);
 };
