@@ -1,0 +1,24 @@
+// Taps on the picture.
+#include <algorithm>
+#include <utility>
+
+#include "story/StoryPage.h"
+
+void StoryPage::addTapTarget(const eng::Rect& rect, std::initializer_list<const bool*> ready,
+                             std::function<void()> play) {
+    tapTargets.push_back({rect, ready, std::move(play)});
+}
+
+// In automatic reading the page does not take the touch: the picture is not for tapping.
+bool StoryPage::onTouchBegan(const eng::Vec2& at) {
+    if (CustomVar::autoPlay) return false;
+    tapPictures(at);
+    return true;
+}
+
+void StoryPage::tapPictures(const eng::Vec2& at) {
+    for (const TapTarget& target : tapTargets) {
+        const bool ready = std::all_of(target.ready.begin(), target.ready.end(), [](const bool* flag) { return *flag; });
+        if (ready && target.rect.containsPoint(at)) return target.play();
+    }
+}
