@@ -51,6 +51,18 @@ std::vector<std::string> StoryPageTest::sounds() const {
     return names;
 }
 
+std::vector<StoryPageTest::TimedSound> StoryPageTest::record(double seconds) const {
+    std::vector<TimedSound> heard;
+    std::size_t seen = sounds().size();
+    const double start = now();
+    while (now() - start < seconds - kFrame / 2) {
+        frames(1);
+        const std::vector<std::string> names = sounds();
+        for (; seen < names.size(); ++seen) heard.push_back({now() - start, names[seen]});
+    }
+    return heard;
+}
+
 bool StoryPageTest::played(const std::string& sound) const {
     for (const std::string& name : sounds())
         if (name == sound) return true;

@@ -21,6 +21,13 @@ protected:
     // Steps frame by frame until done() holds, at most `limit` seconds; the seconds that took.
     static double secondsUntil(const std::function<bool()>& done, double limit = 30);
 
+    struct TimedSound {
+        double at;  // seconds from the start of the recording
+        std::string name;
+    };
+    // Steps `seconds` frame by frame and returns the effects started meanwhile.
+    std::vector<TimedSound> record(double seconds) const;
+
     // Effects played so far, named as the page names them ("sfx/vid01a"), in order.
     std::vector<std::string> sounds() const;
     bool played(const std::string& sound) const;

@@ -1,0 +1,122 @@
+// Page 1's animations: how long each runs (its flag is clear meanwhile), the sounds it
+// plays, and that every part is back in its starting pose at the end.
+#include <functional>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "tests/story/StoryPageTest.h"
+
+namespace {
+
+using test::kFrame;
+
+struct Pose {
+    const eng::Node* node;
+    eng::Vec2 position;
+    float rotation, scaleX, scaleY;
+    int opacity;
+};
+
+std::vector<Pose> poses(const eng::Node* page) {
+    std::vector<Pose> all;
+    for (const eng::Node* part : page->getChildren())
+        all.push_back({part, part->getPosition(), part->getRotation(), part->getScaleX(), part->getScaleY(),
+                       part->getOpacity()});
+    return all;
+}
+
+void expectSamePoses(const std::vector<Pose>& before, const std::vector<Pose>& after) {
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "child " << i);
+        EXPECT_TRUE(after[i].position.equals(before[i].position, 1e-3f))
+            << "(" << after[i].position.x << ", " << after[i].position.y << ")";
+        EXPECT_NEAR(after[i].rotation, before[i].rotation, 1e-3f);
+        EXPECT_NEAR(after[i].scaleX, before[i].scaleX, 1e-4f);
+        EXPECT_NEAR(after[i].scaleY, before[i].scaleY, 1e-4f);
+        EXPECT_EQ(after[i].opacity, before[i].opacity);
+    }
+}
+
+class SceneRead01AnimationTest : public test::StoryPageTest {};
+
+TEST_F(SceneRead01AnimationTest, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
+    const struct {
+        const char* label;
+        eng::Vec2 tapAt;
+        bool SceneRead01::*ready;
+        double seconds;
+        std::vector<std::string> sounds;
+    } animations[] = {
+        {"monkey", {600, 450}, &SceneRead01::readyMonyet, 1.6, {"sfx/Shared/01Monyet"}},
+        {"turtle", {300, 150}, &SceneRead01::readyKuraKura, 2.5, {"sfx/Shared/01Kura"}},
+        {"fox", {100, 500}, &SceneRead01::readyRubah, 2.0, {"sfx/Shared/01Rubah", "sfx/Shared/01Rubah"}},
+        {"apple", {342, 661}, &SceneRead01::readyApel, 2.4, {"sfx/Shared/01Apel1", "sfx/Shared/01Apel2"}},
+        {"flowers", {900, 250}, &SceneRead01::readyBunga, 3.6,
+         // 0 s flower and butterfly, 1.2 s flower, 2.4 s flower and butterfly
+         {"sfx/Shared/01Bunga", "sfx/Shared/01Kupu", "sfx/Shared/01Bunga", "sfx/Shared/01Bunga",
+          "sfx/Shared/01Kupu"}},
+    };
+    for (const auto& a : animations) {
+        SCOPED_TRACE(a.label);
+        open();
+        const auto before = poses(page);
+        const std::size_t heardBefore = sounds().size();
+        tap(a.tapAt);
+        EXPECT_FALSE(page->*a.ready);
+        EXPECT_NEAR(secondsUntil([&] { return page->*a.ready; }), a.seconds, 2 * kFrame);
+        const auto all = sounds();
+        const std::vector<std::string> heard(all.begin() + static_cast<long>(heardBefore), all.end());
+        EXPECT_EQ(heard, a.sounds);
+        frames(2);
+        for (const eng::Node* part : page->getChildren()) EXPECT_EQ(part->getNumberOfRunningActions(), 0u);
+        expectSamePoses(before, poses(page));
+    }
+}
+
+TEST_F(SceneRead01AnimationTest, TheAppleFallsHopsAndHangsInTheTreeAgainUprightAndOpaque) {
+    open();
+    tap({342, 661});
+    advance(1.0f);
+    EXPECT_NEAR(page->apel->getPositionY(), 671 - 280, 1e-3);
+    advance(0.4f);
+    EXPECT_NEAR(page->apel->getRotation(), 90, 1e-3);
+    EXPECT_NEAR(page->apel->getPositionX(), 344 + 30, 1e-3);
+    advance(0.6f);
+    EXPECT_EQ(page->apel->getOpacity(), 0);
+    advance(0.4f);
+    EXPECT_TRUE(page->apel->getPosition().equals({344, 671}, 1e-3f));
+    EXPECT_NEAR(page->apel->getRotation(), 0, 1e-3);
+    EXPECT_EQ(page->apel->getOpacity(), 255);
+    EXPECT_TRUE(page->readyApel);
+}
+
+TEST_F(SceneRead01AnimationTest, TheButterflyFliesLeftHoversAndIsBackWhenTheFlowersFinish) {
+    addPicture("SceneRead01/KupuKupu.png", 150, 75);
+    open();
+    const eng::Rect left{0, 0, 75, 75}, right{75, 0, 75, 75};
+    EXPECT_EQ(page->kupuKupu->getTextureRect(), left);
+    tap({900, 250});
+    frames(1);
+    EXPECT_EQ(page->kupuKupu->getTextureRect(), right);  // a beat shows the right cell first
+    advance(1.2f - kFrame);
+    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
+    advance(1.2f);
+    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
+    EXPECT_NEAR(secondsUntil([&] { return page->readyBunga; }), 1.2, 2 * kFrame);
+    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943, 363}, 1e-3f));
+    EXPECT_EQ(page->kupuKupu->getTextureRect(), left);
+}
+
+TEST_F(SceneRead01AnimationTest, WithoutItsSheetTheButterflyKeepsItsTimeAndPath) {
+    open();
+    EXPECT_TRUE(eng::Log::contains("HILANG gfx/SceneRead01/KupuKupu.png"));
+    tap({900, 250});
+    advance(1.2f);
+    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
+    EXPECT_NEAR(secondsUntil([&] { return page->readyBunga; }), 2.4, 2 * kFrame);
+    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943, 363}, 1e-3f));
+}
+
+}  // namespace

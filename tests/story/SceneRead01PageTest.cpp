@@ -1,0 +1,106 @@
+// Page 1 as it opens: its text, its parts in drawing order, its frame, its music, and a
+// page built whatever pictures are missing.
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItem.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/Utf8.h"
+#include "services/CustomVar.h"
+#include "services/LumoAudio.h"
+#include "tests/story/StoryPageTest.h"
+
+namespace {
+
+class SceneRead01PageTest : public test::StoryPageTest {};
+
+TEST_F(SceneRead01PageTest, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
+    const struct {
+        const char* opening;
+        std::size_t characters;
+    } lines[] = {
+        {"Monyet dan Kura-kura sudah lama", 43},
+        {"Seperti biasa, setiap hari mereka", 72},
+        {"Sering kali, Monyet berpura-pura kelelahan", 87},
+        {"Namun, Kura-Kura selalu memaafkan", 56},
+    };
+    open();
+    for (int i = 0; i < 4; ++i) {
+        const std::string& text = page->narrationLine(i)->getString();
+        EXPECT_TRUE(text.starts_with(lines[i].opening)) << text;
+        EXPECT_EQ(eng::decodeUtf8(text).size(), lines[i].characters) << text;
+        EXPECT_EQ(page->narrationLine(i)->getColor(), eng::Color3B::BLACK);
+        EXPECT_EQ(page->narrationLine(i)->getTTFConfig().fontFilePath, "fonts/Arial.ttf");
+        EXPECT_EQ(page->narrationLine(i)->getTTFConfig().fontSize, 20);
+    }
+}
+
+TEST_F(SceneRead01PageTest, PartsArePaintedBackToFrontUnderThePanelTheLinesAndTheButtons) {
+    open();
+    page->sortChildren();
+    const auto& drawn = page->getChildren();
+    ASSERT_EQ(drawn.size(), 25u + 1 + 4 + 1);
+    EXPECT_EQ(drawn.front(), page->background);
+    EXPECT_EQ(drawn[8], page->kupuKupu);
+    EXPECT_EQ(drawn[24], page->foreground);
+    EXPECT_EQ(drawn[25], page->panel());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(drawn[static_cast<std::size_t>(26 + i)], page->narrationLine(i));
+    EXPECT_EQ(drawn.back(), page->buttons());
+    EXPECT_EQ(page->buttons()->getLocalZOrder(), 1);
+}
+
+TEST_F(SceneRead01PageTest, AnchoredPartsStandOnTheirAnchorPoint) {
+    addPicture("SceneRead01/KuraKepala.png", 60, 40);
+    open();
+    EXPECT_EQ(page->kuraKepala->getAnchorPoint(), eng::Vec2(1, 0));
+    EXPECT_EQ(page->kuraKepala->getPosition(), eng::Vec2(455, 178));
+    // The head's bottom right corner is where it stands.
+    const eng::Rect box = page->kuraKepala->getBoundingBox();
+    EXPECT_EQ(box, eng::Rect(395, 178, 60, 40));
+    EXPECT_EQ(page->monyetTanganKanan->getAnchorPoint(), eng::Vec2(0, 1));
+    EXPECT_EQ(page->monyetKakiKanan->getAnchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_EQ(page->monyetTanganKiri->getAnchorPoint(), eng::Vec2(1, 0));
+    EXPECT_EQ(page->apel->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+}
+
+TEST_F(SceneRead01PageTest, TheFramesButtonsStandInTheirCornersWithNextAndPreviousRaised) {
+    CustomVar::dyNextPrev = 30;
+    open();
+    EXPECT_EQ(page->homeButton()->getPosition(), eng::Vec2(47, 710));
+    EXPECT_EQ(page->previousButton()->getPosition(), eng::Vec2(50, 75));
+    EXPECT_EQ(page->nextButton()->getPosition(), eng::Vec2(974, 75));
+}
+
+TEST_F(SceneRead01PageTest, ReportsItselfAndStartsItsMusicLooped) {
+    open();
+    EXPECT_EQ(currentScreen(), "SceneRead01");
+    EXPECT_EQ(runningScene()->getChildByTag(1), page);
+    const auto reports = events("java_missing");
+    ASSERT_EQ(reports.size(), 1u);  // no Java layer here: the analytics call is reported missing
+    EXPECT_EQ(reports.front().field("method"), "logScreen");
+    ASSERT_NE(player->currentMusic(), nullptr);
+    EXPECT_TRUE(player->currentMusic()->path.ends_with("sfx/Shared/BS1.ogg"));
+    EXPECT_TRUE(player->currentMusic()->loop);
+}
+
+TEST_F(SceneRead01PageTest, WithTheMusicSwitchedOffThePageIsSilentButReads) {
+    LumoAudio::setMusicEnabled(false);
+    CustomVar::playVoice = true;
+    open();
+    EXPECT_EQ(player->currentMusic(), nullptr);
+    advance(1.0f);
+    EXPECT_TRUE(played("sfx/vid01a"));
+}
+
+TEST_F(SceneRead01PageTest, MissingPicturesAreLoggedAndThePageIsBuiltAllTheSame) {
+    open();
+    for (const char* picture : {"gfx/SceneRead01/Background.jpg", "gfx/SceneRead01/Foreground.png",
+                                "gfx/SceneRead01/KupuKupu.png", "gfx/PanelStory.png"})
+        EXPECT_TRUE(eng::Log::contains(std::string("HILANG ") + picture)) << picture;
+    EXPECT_EQ(page->background->getContentSize(), eng::Size());
+    EXPECT_EQ(page->kupuKupu->getPosition(), eng::Vec2(943, 363));
+}
+
+}  // namespace

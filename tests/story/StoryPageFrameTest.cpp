@@ -1,0 +1,99 @@
+// What the frame offers the pages beyond page 1's use of it: a page whose layer cannot
+// be built, parts anchored without moving their picture, and a target held by two flags.
+#include "engine/nodes/MenuItem.h"
+#include "engine/nodes/Sprite.h"
+#include "shell/SceneMenu.h"
+#include "story/StoryPage.h"
+#include "tests/story/StoryPageTest.h"
+
+namespace {
+
+constexpr StoryPage::Params kTestPage{
+    .number = 5,
+    .music = "sfx/Shared/BS2",
+    .delays = {1, 1, 1, 1},
+    .lines = {"a", "b", "c", "d"},
+    .previous = {SceneMenu::scene, StoryPage::Way::PageTurn},
+    .next = {SceneMenu::scene, StoryPage::Way::Fade},
+};
+
+class TwoFlagPage : public StoryPage {
+public:
+    TwoFlagPage() : StoryPage(kTestPage) {
+        addTapTarget({300, 300, 100, 100}, {&readyBanana, &readyMonkey}, [this] { ++played; });
+    }
+    eng::Sprite* banana = nullptr;
+    bool readyBanana = true;
+    bool readyMonkey = true;
+    int played = 0;
+
+private:
+    void buildPicture() override {
+        static constexpr PagePart<TwoFlagPage> kLayout[] = {
+            {&TwoFlagPage::banana, "Test/Banana.png", {200, 200}, anchorMoved(0.4f, 0)},
+        };
+        addParts(kLayout);
+    }
+    void playChainHead() override {}
+};
+
+class BrokenPage : public TwoFlagPage {
+public:
+    bool init() override { return false; }
+};
+
+class StoryPageFrameTest : public test::StoryPageTest {
+protected:
+    static TwoFlagPage* openTestPage() {
+        return runScene(StoryPage::sceneOf<TwoFlagPage>())->getChildByTag<TwoFlagPage*>(1);
+    }
+};
+
+TEST_F(StoryPageFrameTest, APageThatCannotBeBuiltStillGivesAScene) {
+    eng::Scene* scene = StoryPage::sceneOf<BrokenPage>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(StoryPageFrameTest, AMovedAnchorKeepsThePictureWhereItWasPlaced) {
+    addPicture("Test/Banana.png", 100, 50);
+    TwoFlagPage* testPage = openTestPage();
+    ASSERT_NE(testPage, nullptr);
+    EXPECT_EQ(testPage->banana->getAnchorPoint(), eng::Vec2(0.4f, 0));
+    EXPECT_TRUE(testPage->banana->getPosition().equals({190, 175}));
+    EXPECT_EQ(testPage->banana->getBoundingBox(), eng::Rect(150, 175, 100, 50));
+    EXPECT_EQ(currentScreen(), "TwoFlagPage");
+}
+
+TEST_F(StoryPageFrameTest, ATargetWithTwoFlagsPlaysOnlyWhenBothAreSet) {
+    TwoFlagPage* testPage = openTestPage();
+    const struct {
+        bool banana, monkey;
+        int plays;
+    } cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
+    for (const auto& c : cases) {
+        testPage->readyBanana = c.banana;
+        testPage->readyMonkey = c.monkey;
+        testPage->played = 0;
+        tap({350, 350});
+        EXPECT_EQ(testPage->played, c.plays) << c.banana << c.monkey;
+    }
+}
+
+TEST_F(StoryPageFrameTest, PreviousAndNextLeaveTheWayThePageNamesThem) {
+    const struct {
+        bool next;
+        const char* kind;
+    } cases[] = {{false, "page_turn_back"}, {true, "fade"}};
+    for (const auto& c : cases) {
+        trace.clear();
+        TwoFlagPage* testPage = openTestPage();
+        press(c.next ? testPage->nextButton() : testPage->previousButton());
+        advance(0.5f);
+        frames(1);
+        ASSERT_EQ(events("transition").size(), 1u);
+        EXPECT_EQ(events("transition").front().field("kind"), c.kind);
+    }
+}
+
+}  // namespace

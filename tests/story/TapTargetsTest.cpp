@@ -1,0 +1,89 @@
+// Taps on the picture: the targets in hit-test order, busy targets letting the tap
+// through, and automatic reading, which takes no taps.
+#include <algorithm>
+
+#include "engine/nodes/MenuItemToggle.h"
+#include "services/CustomVar.h"
+#include "tests/story/StoryPageTest.h"
+
+namespace {
+
+class TapTargetsTest : public test::StoryPageTest {
+protected:
+    // Which targets are busy, as letters M(onkey) K(turtle) R(fox) A(pple) B(flowers).
+    std::string busy() const {
+        std::string letters;
+        if (!page->readyMonyet) letters += 'M';
+        if (!page->readyKuraKura) letters += 'K';
+        if (!page->readyRubah) letters += 'R';
+        if (!page->readyApel) letters += 'A';
+        if (!page->readyBunga) letters += 'B';
+        return letters;
+    }
+};
+
+TEST_F(TapTargetsTest, OverlappingRectanglesPlayTheFirstReadyTargetInOrder) {
+    const struct {
+        const char* label;
+        eng::Vec2 at;
+        const char* afterEachTap[3];
+    } cases[] = {
+        {"monkey over turtle", {600, 300}, {"M", "MK", "MK"}},
+        {"monkey over flowers", {770, 300}, {"M", "MB", "MB"}},
+        {"edges count", {488, 269}, {"M", "MK", "MK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        open();
+        for (const char* expected : c.afterEachTap) {
+            tap(c.at);
+            EXPECT_EQ(busy(), expected);
+        }
+    }
+}
+
+TEST_F(TapTargetsTest, EachTargetAnswersInsideItsRectangleOnly) {
+    const struct {
+        eng::Vec2 at;
+        const char* busy;
+    } cases[] = {
+        {{300, 150}, "K"}, {{100, 500}, "R"}, {{342, 661}, "A"}, {{900, 250}, "B"},
+        {{209, 686}, "R"},  // the fox's top right corner
+        {{500, 720}, ""},   // outside every rectangle
+        {{210, 500}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.at.x << ", " << c.at.y << ")");
+        open();
+        tap(c.at);
+        EXPECT_EQ(busy(), c.busy);
+    }
+}
+
+TEST_F(TapTargetsTest, ABusyTargetIgnoresTapsUntilItsAnimationEnds) {
+    open();
+    tap({342, 661});
+    advance(1.2f);  // the apple lies on the ground
+    tap({342, 661});
+    const auto names = sounds();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "sfx/Shared/01Apel1"), 1);
+    advance(1.3f);
+    EXPECT_EQ(busy(), "");
+    tap({342, 661});
+    EXPECT_EQ(busy(), "A");
+}
+
+TEST_F(TapTargetsTest, AutomaticReadingTakesNoTapsAndHidesTheVoiceSwitch) {
+    CustomVar::autoPlay = true;
+    CustomVar::playVoice = true;
+    open();
+    EXPECT_FALSE(page->voiceSwitch()->isVisible());
+    EXPECT_EQ(busy(), "M");  // the chain has begun
+    tap({300, 150});
+    tap({900, 250});
+    EXPECT_EQ(busy(), "M");
+    press(page->voiceSwitch());  // hidden: the menu passes the touch by
+    EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 0u);
+}
+
+}  // namespace
