@@ -44,23 +44,20 @@ public:
         Way way;
     };
 
+    static constexpr int kLineCount = 4;
+
     // What a page names of the frame.
     struct Params {
         int number;  // 1 to 9: reported as "SceneReadNN"; voices "sfx/vidNNa" to "sfx/vidNNd"
         const char* music;
         // The wait after each line is voiced; the last one ends the narration.
-        std::array<float, 4> delays;
-        std::array<const char*, 4> lines;  // UTF-8
+        std::array<float, kLineCount> delays;
+        std::array<const char*, kLineCount> lines;  // UTF-8
         Exit previous;
         Exit next;
     };
 
     enum class CloseTarget { Home, Previous, Next };
-
-    // Line 1 is voiced this long after the narration starts.
-    static constexpr float kFirstLineDelay = 1.0f;
-    static constexpr float kTransitionDuration = 1.0f;
-    static constexpr float kPanelSlideDuration = 1.0f;
 
     // A new scene holding one new page layer (tag 1), its init run. When the layer cannot
     // be made or initialised the scene comes without it: callers always get a scene.
@@ -116,6 +113,11 @@ private:
         std::vector<const bool*> ready;
         std::function<void()> play;
     };
+    // Line 1 is voiced this long after the narration starts.
+    static constexpr float kFirstLineDelay = 1.0f;
+    static constexpr float kTransitionDuration = 1.0f;
+    static constexpr float kPanelSlideDuration = 1.0f;
+
     // One way out: the first close wins, whatever comes after it changes nothing.
     enum class Leaving { No, Bouncing, Left };
 
@@ -149,14 +151,14 @@ private:
 
     eng::Menu* menu = nullptr;
     eng::Sprite* panelStory = nullptr;
-    std::array<eng::Label*, 4> labelNaration{};
+    std::array<eng::Label*, kLineCount> labelNaration{};
     eng::MenuItemSprite* btnHome = nullptr;
     eng::MenuItemSprite* btnNext = nullptr;
     eng::MenuItemSprite* btnPrev = nullptr;
     eng::MenuItemToggle* toggleVoice = nullptr;
     eng::MenuItemToggle* toggleNaration = nullptr;
     // Player ids of the line voices as playEffect gave them (-1: not played, 0: not yet).
-    std::array<int, 4> voiceId{};
+    std::array<int, kLineCount> voiceId{};
     CloseTarget closeTarget = CloseTarget::Home;
     Leaving leaving = Leaving::No;
 };

@@ -17,7 +17,7 @@ constexpr unsigned kVoiceOff = 1;  // also shown once the narration has ended
 
 void StoryPage::sVoice() {
     std::vector<eng::FiniteTimeAction*> steps{eng::DelayTime::create(kFirstLineDelay)};
-    for (int line = 0; line < 4; ++line) {
+    for (int line = 0; line < kLineCount; ++line) {
         steps.push_back(eng::CallFunc::create([this, line] { sVoiceLine(line); }));
         steps.push_back(eng::DelayTime::create(params.delays[static_cast<std::size_t>(line)]));
     }
@@ -29,7 +29,7 @@ void StoryPage::sVoice() {
 // colours stay as they are.
 void StoryPage::sVoiceLine(int index) {
     if (!CustomVar::playVoice) return;
-    for (int i = 0; i < 4; ++i) narrationLine(i)->setColor(i == index ? eng::Color3B::RED : eng::Color3B::BLACK);
+    for (int i = 0; i < kLineCount; ++i) narrationLine(i)->setColor(i == index ? eng::Color3B::RED : eng::Color3B::BLACK);
     char voice[16];
     std::snprintf(voice, sizeof voice, "sfx/vid%02d%c", params.number, 'a' + index);
     voiceId[static_cast<std::size_t>(index)] = LumoAudio::playEffect(voice, 1.0f, false, false);
@@ -41,7 +41,7 @@ void StoryPage::cekOtomatis() {
         afterClosing();
     }
     toggleVoice->setSelectedIndex(kVoiceOff);
-    narrationLine(3)->setColor(eng::Color3B::BLACK);
+    narrationLine(kLineCount - 1)->setColor(eng::Color3B::BLACK);
 }
 
 // The switch has already moved to its new index. On: the narration starts again from
