@@ -10,6 +10,7 @@
 // The frame calls it back through four hooks: buildPicture, playChainHead,
 // playOpeningExtras and tapPictures.
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <new>
