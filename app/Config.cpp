@@ -4,6 +4,8 @@
 
 namespace config {
 
+constexpr std::string_view kWindowTitle = "Tiko Tarmolin";
+
 constexpr std::string_view kFallbackKeyHalf = "tahwekrkyisointqkwzimeoxggfktxtpfmbqpuoohwovuxtnbqzsyqqokoqfb";
 constexpr std::string_view kSeparatorAlphabet = "dxVhJNfiHQWUkmeFltMDSInCOEbgysPzYLwTcXRpZGBurqjKvaoA";
 constexpr std::size_t kValueSeparatorCount = 41;

@@ -9,6 +9,9 @@
 
 namespace config {
 
+// The title of the app's window.
+extern const std::string_view kWindowTitle;
+
 // The key used when no key files are shipped: this 61-letter text written twice.
 extern const std::string_view kFallbackKeyHalf;
 std::string fallbackKey();

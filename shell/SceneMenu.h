@@ -1,8 +1,149 @@
 #pragma once
+// The hub of the app. Its main panel offers the play and stories buttons, the button for
+// parents, the more-apps button, the music switch and the title and characters to tap;
+// three panels slide down over it: the game chooser, the page chooser and the exit
+// dialog (the back key's). The hub leaves for a story page, a game, the parental gate,
+// the web view or the exit screen, and only once.
+//
+// Split by concern: SceneMenu.cpp builds the main panel, SceneMenuIdle.cpp runs the
+// opening and the idle animations, SceneMenuTouches.cpp dispatches touches and the back
+// key, SceneMenuPageChooser.cpp, SceneMenuGameChooser.cpp and SceneMenuExitDialog.cpp
+// are the three panels, SceneMenuMusic.cpp the music switch and SceneMenuHandOver.cpp
+// the ways out.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/input/KeyCode.h"
 #include "engine/nodes/Layer.h"
 #include "engine/scene/Scene.h"
+#include "shell/HubDestinations.h"
+
+namespace eng {
+class Event;
+class Menu;
+class MenuItemToggle;
+class Sprite;
+class Touch;
+}  // namespace eng
 
 class SceneMenu : public eng::Layer {
 public:
     static eng::Scene* scene();
+    bool init() override;
+
+    // Claimed unless the hub is frozen; the active panel's buttons are tested in order.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    // Acts only for a touch that began on a control, and not while the hub is frozen.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    // The back key opens the exit dialog from the main panel and closes any panel.
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    // The music switch, already moved to its new state.
+    virtual void ButtonMusikCallback(eng::Ref* sender);
+
+    void playOpening();
+    void afterOpening();
+    void aniTitle();
+    void bTitleEnd();
+    void playAnimCharaA();
+    void bCharaAFinish();
+    void playAnimCharaB();
+    void bCharaBFinish();
+    void gantiIcon(float dt);
+    // 1 main panel, 2 game chooser, 3 page chooser, 4 exit dialog; anything else is ignored.
+    void changeBtnAktif(int n);
+    void showForParents();
+    void showRate();
+    void showExit();
+
+    void changeStory(int index);
+    void afterClosing();
+    void playStory();
+    void playGames();
+
+private:
+    enum Panel { kMainPanel = 1, kGameChooser = 2, kPageChooser = 3, kExitDialog = 4 };
+
+    void addMainPanel();
+    void addMoreApps();
+    void addMusicSwitch();
+    void addPageChooser();
+    void addGameChooser();
+    void addExitDialog();
+    void updateMusicSwitch();
+
+    void mainPanelTouchBegan(const eng::Vec2& at);
+    void mainPanelTouchEnded(const eng::Vec2& at);
+    void pageChooserTouchBegan(const eng::Vec2& at);
+    void pageChooserTouchEnded(const eng::Vec2& at);
+    void gameChooserTouchBegan(const eng::Vec2& at);
+    void gameChooserTouchEnded(const eng::Vec2& at);
+    void exitDialogTouchBegan(const eng::Vec2& at);
+    void exitDialogTouchEnded(const eng::Vec2& at);
+
+    void openPageChooser();
+    void openGameChooser();
+    void openExitDialog();
+    void chooseReadingMode(bool automatic);
+    void leaveForParents();
+    void leaveForMoreApps();
+
+    // The touch sound and the press bounce on the button; the step runs after it.
+    void pressButton(eng::Node* button, std::function<void()> afterBounce = {});
+    void cancelTitleEnd();
+    // A button leads away only to a screen that exists, and only while no way out is taken.
+    bool canLeaveFor(HubDestinations::Factory screen) const { return screen && !wayOutTaken; }
+
+    int btnAktif = kMainPanel;
+    bool isFreeze = true;
+    bool isPressed = false;
+    bool readyTitle = true;
+    bool readyCharaA = true;
+    bool readyCharaB = true;
+    // Set by the first way out taken; the buttons that leave are inert from then on.
+    bool wayOutTaken = false;
+    eng::RefPtr<eng::Action> titleEndAction;
+    int titleBurstMode = 1;
+    eng::Vec2 lastTouch;
+    int iconIndex = 0;
+
+    int idStory = 0;
+    int idGame = 0;
+    bool isStory = false;
+
+    eng::Sprite* background = nullptr;
+    eng::Sprite* turtle = nullptr;
+    eng::Sprite* monkey = nullptr;
+    eng::Sprite* title = nullptr;
+    eng::Sprite* playButton = nullptr;
+    eng::Sprite* storiesButton = nullptr;
+    eng::Sprite* forParentsButton = nullptr;
+    eng::Sprite* moreAppsIcon = nullptr;
+    eng::Sprite* moreAppsButton = nullptr;
+    eng::Menu* musicMenu = nullptr;
+    eng::MenuItemToggle* musicToggle = nullptr;
+
+    eng::Sprite* gameChooser = nullptr;
+    eng::Sprite* gameChooserTitle = nullptr;
+    eng::Sprite* gameChooserClose = nullptr;
+    std::array<eng::Sprite*, 4> gameButtons{};
+
+    eng::Sprite* pageChooser = nullptr;
+    eng::Sprite* pageChooserTitle = nullptr;
+    eng::Sprite* pageChooserClose = nullptr;
+    eng::Sprite* automaticReadingButton = nullptr;
+    eng::Sprite* readAloneButton = nullptr;
+    std::array<eng::Sprite*, 2> glows{};
+    // One a story page, index 0 for page 1.
+    std::vector<eng::Sprite*> previews;
+
+    eng::Sprite* exitDialog = nullptr;
+    eng::Sprite* settingStrip = nullptr;
+    eng::Sprite* exitDialogClose = nullptr;
+    eng::Sprite* reviewButton = nullptr;
+    eng::Sprite* exitButton = nullptr;
 };

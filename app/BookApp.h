@@ -1,0 +1,18 @@
+#pragma once
+// The one application object: the engine calls these hooks to start the app, to send it
+// to the background and to bring it back.
+#include "engine/base/Geometry.h"
+#include "engine/platform/Application.h"
+
+class BookApp : public eng::Application {
+public:
+    // Every screen is laid out in this space.
+    static const eng::Size designSize;
+
+    ~BookApp() override = default;
+    // Screen, design space, settings store and sound set up; the splash screen runs.
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+};

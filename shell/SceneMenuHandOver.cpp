@@ -1,0 +1,94 @@
+// The hub's ways out: a story page or a game after the choosers' half second, the
+// parental gate after its button's bounce, the web view and the exit screen at once.
+#include "bridge/LumoAds.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
+#include "services/GlobalVar.h"
+#include "services/LumoAudio.h"
+#include "shell/HubDestinations.h"
+#include "shell/SceneMenu.h"
+#include "story/StoryPages.h"
+
+namespace {
+
+constexpr float kFadeToPageOrGame = 1;
+constexpr float kFadeToParentalGate = 0.5f;
+constexpr float kFadeToWebView = 0.35f;
+
+void fadeTo(eng::Scene* next, float seconds) {
+    if (next) eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(seconds, next));
+}
+
+// A wobble while the hub fades out.
+eng::FiniteTimeAction* wobble() {
+    return eng::Sequence::create({eng::ScaleTo::create(0.1f, 0.55f), eng::ScaleTo::create(0.1f, 0.6f),
+                                  eng::ScaleTo::create(0.1f, 0.55f), eng::ScaleTo::create(0.1f, 0.6f),
+                                  eng::ScaleTo::create(0.1f, 0.55f)});
+}
+
+}  // namespace
+
+void SceneMenu::afterClosing() {
+    stopAllActions();
+    LumoAudio::stopBackgroundMusic();
+    LumoAudio::stopAllEffects();
+    LumoAds::showBanner();
+    if (isStory) {
+        playStory();
+    } else {
+        playGames();
+    }
+}
+
+void SceneMenu::playStory() {
+    unschedule("gantiIcon");
+    fadeTo(StoryPages::scene(idStory), kFadeToPageOrGame);
+}
+
+// The result screen learns from these which game it follows and how to show its result.
+void SceneMenu::playGames() {
+    stopAllActions();
+    LumoAudio::stopAllEffects();
+    unschedule("gantiIcon");
+    GlobalVar::resultsType = idGame == 3 ? 1 : 0;
+    GlobalVar::resultsGame = idGame + 1;
+    fadeTo(HubDestinations::games[idGame](), kFadeToPageOrGame);
+}
+
+void SceneMenu::leaveForParents() {
+    wayOutTaken = true;
+    isFreeze = true;
+    cancelTitleEnd();
+    LumoAudio::stopAllEffects();
+    pressButton(forParentsButton, [this] { showForParents(); });
+}
+
+// The music plays on into the gate.
+void SceneMenu::showForParents() {
+    unschedule("gantiIcon");
+    fadeTo(HubDestinations::parentalGate(), kFadeToParentalGate);
+}
+
+void SceneMenu::leaveForMoreApps() {
+    wayOutTaken = true;
+    isFreeze = true;
+    stopAllActions();
+    title->stopAllActions();
+    LumoAudio::stopAllEffects();
+    LumoAudio::playMainTheme();
+    LumoAudio::playEffect("sfx/touch");
+    moreAppsIcon->runAction(wobble());
+    moreAppsButton->runAction(wobble());
+    unschedule("gantiIcon");
+    fadeTo(HubDestinations::appsWebView(), kFadeToWebView);
+}
+
+void SceneMenu::showExit() {
+    wayOutTaken = true;
+    LumoAudio::stopBackgroundMusic();
+    LumoAudio::stopAllEffects();
+    unschedule("gantiIcon");
+    eng::Director::getInstance()->replaceScene(HubDestinations::exitScreen());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Every shell screen listens the same way: one swallowing one-by-one touch listener bound
+// to its onTouchBegan, onTouchMoved and onTouchEnded, and a key listener bound to its
+// onKeyReleased, both at the screen's scene-graph priority, so they go with the screen.
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Director.h"
+
+template <typename Screen>
+void listenToTouchesAndKeys(Screen* screen) {
+    auto* touches = eng::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [screen](eng::Touch* touch, eng::Event* event) {
+        return screen->onTouchBegan(touch, event);
+    };
+    touches->onTouchMoved = [screen](eng::Touch* touch, eng::Event* event) { screen->onTouchMoved(touch, event); };
+    touches->onTouchEnded = [screen](eng::Touch* touch, eng::Event* event) { screen->onTouchEnded(touch, event); };
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [screen](eng::KeyCode key, eng::Event* event) { screen->onKeyReleased(key, event); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, screen);
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, screen);
+}

@@ -1,0 +1,80 @@
+#include "tests/shell/MenuHubTest.h"
+
+#include <algorithm>
+
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemToggle.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "shell/HubDestinations.h"
+#include "shell/SceneMenu.h"
+#include "tests/shell/fixtures/ShellAssets.h"
+
+namespace hub {
+eng::Vec2 preview(int index) {
+    constexpr float x[] = {232, 512, 792};
+    constexpr float y[] = {545, 385, 225};
+    return {x[index % 3], y[index / 3]};
+}
+eng::Vec2 gameButton(int index) { return {128.0f + 256.0f * index, 384}; }
+}  // namespace hub
+
+namespace {
+eng::Sprite* findPicture(eng::Node* node, const std::string& name, int& skip) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) {
+        const eng::Texture2D* texture = sprite->getTexture();
+        if (texture && texture->getPath().ends_with("/" + name) && skip-- == 0) return sprite;
+    }
+    for (eng::Node* child : node->getChildren())
+        if (eng::Sprite* found = findPicture(child, name, skip)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void MenuHubTest::SetUp() {
+    ScreenTest::SetUp();
+    shellfixtures::writeMenuAssets(assets());
+}
+
+void MenuHubTest::TearDown() {
+    HubDestinations::parentalGate = nullptr;
+    HubDestinations::appsWebView = nullptr;
+    HubDestinations::exitScreen = nullptr;
+    HubDestinations::games = {};
+    ScreenTest::TearDown();
+}
+
+void MenuHubTest::startHub() { runScene(SceneMenu::scene()); }
+
+void MenuHubTest::settle() { advance(1.0f); }
+
+eng::Node* MenuHubTest::hubLayer() const { return runningScene()->getChildByTag(1); }
+
+eng::Sprite* MenuHubTest::picture(const std::string& name, int nth) const {
+    return findPicture(hubLayer(), name, nth);
+}
+
+eng::Node* MenuHubTest::panel(int index) const {
+    int seen = 0;
+    for (eng::Node* child : hubLayer()->getChildren())
+        if (child->getLocalZOrder() == 2 && seen++ == index) return child;
+    return nullptr;
+}
+
+eng::MenuItemToggle* MenuHubTest::musicToggle() const {
+    for (eng::Node* child : hubLayer()->getChildren())
+        if (auto* menu = dynamic_cast<eng::Menu*>(child)) return dynamic_cast<eng::MenuItemToggle*>(menu->getChildren()[0]);
+    return nullptr;
+}
+
+int MenuHubTest::played(const std::string& sound) const {
+    const std::vector<std::string> paths = effectPaths();
+    return static_cast<int>(
+        std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return p.ends_with(sound + ".ogg"); }));
+}
+
+std::vector<std::string> MenuHubTest::scenesEntered() const {
+    std::vector<std::string> names;
+    for (const auto& e : events("scene")) names.push_back(e.field("name"));
+    return names;
+}

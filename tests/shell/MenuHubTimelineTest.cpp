@@ -1,0 +1,113 @@
+// The hub's own timeline: input after half a second, the title's pop and the theme, the
+// characters' idle loop and the more-apps icon cycle.
+#include "engine/nodes/ParticlePresets.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/UserDefault.h"
+#include "services/LumoAudio.h"
+#include "tests/shell/MenuHubTest.h"
+
+namespace {
+
+TEST_F(MenuHubTest, TakesNoTouchAndNoBackKeyDuringTheFirstHalfSecond) {
+    startHub();
+    advance(0.45f);
+    tap(hub::kPlay);
+    pressBack();
+    frames(2);
+    EXPECT_EQ(played("sfx/touch"), 0);
+    advance(1.2f);
+    EXPECT_FLOAT_EQ(exitDialog()->getPositionY(), hub::kPanelParked);
+
+    tap(hub::kPlay);
+    EXPECT_EQ(played("sfx/touch"), 1);
+}
+
+TEST_F(MenuHubTest, TitlePopsAtHalfASecondWithItsSoundAndABurstOnTheTitle) {
+    startHub();
+    advance(0.45f);
+    EXPECT_EQ(played("sfx/title"), 0);
+    advance(0.1f);
+    EXPECT_EQ(played("sfx/title"), 1);
+    eng::ParticleExplosion* burst = nullptr;
+    for (eng::Node* child : hubLayer()->getChildren())
+        if (auto* b = dynamic_cast<eng::ParticleExplosion*>(child)) burst = b;
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getPosition(), eng::Vec2(512, 600));
+    EXPECT_EQ(burst->getTotalParticles(), 100u);
+    EXPECT_TRUE(burst->isAutoRemoveOnFinish());
+    ASSERT_NE(burst->getTexture(), nullptr);
+    EXPECT_TRUE(burst->getTexture()->getPath().ends_with("gfx/SplashStar.png"));
+}
+
+TEST_F(MenuHubTest, ThemeComesInThreeSecondsAfterTheBuildOnlyWithMusicOn) {
+    for (bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        eng::UserDefault::getInstance().setBoolForKey("MUSIC", musicOn);
+        startHub();
+        advance(2.95f);
+        EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+        advance(0.1f);
+        EXPECT_EQ(LumoAudio::isBackgroundMusicPlaying(), musicOn);
+        if (musicOn) {
+            EXPECT_EQ(player->currentMusic()->path, "sfx/theme.ogg");
+            EXPECT_TRUE(player->currentMusic()->loop);
+        }
+        LumoAudio::stopBackgroundMusic();
+    }
+}
+
+TEST_F(MenuHubTest, TurtleMovesAtSevenAndAHalfSecondsAndTheMonkeyThreeSecondsLaterEveryTenAndAHalf) {
+    startHub();
+    const struct {
+        float at;
+        int turtle;
+        int monkey;
+    } marks[] = {{7.45f, 0, 0}, {7.55f, 1, 0}, {10.45f, 1, 0}, {10.55f, 1, 1}, {17.95f, 1, 1}, {18.05f, 2, 1},
+                 {21.05f, 2, 2}, {22.7f, 2, 2}};
+    float now = 0;
+    for (const auto& mark : marks) {
+        advance(mark.at - now);
+        now = mark.at;
+        EXPECT_EQ(played("sfx/Shared/01Kura"), mark.turtle) << "at " << mark.at;
+        EXPECT_EQ(played("sfx/Shared/01Monyet"), mark.monkey) << "at " << mark.at;
+    }
+    // Both back in place after their moves.
+    EXPECT_NEAR(picture("CharaA.png")->getPositionY(), 130, 1e-3);
+    EXPECT_NEAR(picture("CharaB.png")->getPositionY(), 150, 1e-3);
+}
+
+TEST_F(MenuHubTest, MoreAppsIconCyclesOneStepASecondKeepingItsPlace) {
+    startHub();
+    eng::Sprite* icon = picture("IconMore1.png");
+    ASSERT_NE(icon, nullptr);
+    advance(0.95f);
+    EXPECT_TRUE(icon->getTexture()->getPath().ends_with("IconMore1.png"));
+    for (int expected : {2, 3, 1, 2}) {
+        advance(1.0f);
+        ASSERT_NE(icon->getTexture(), nullptr);
+        EXPECT_TRUE(icon->getTexture()->getPath().ends_with("IconMore" + std::to_string(expected) + ".png"))
+            << "icon " << expected;
+        EXPECT_EQ(icon->getPosition(), eng::Vec2(70, 85));
+        EXPECT_FLOAT_EQ(icon->getScale(), 0.65f);
+    }
+}
+
+TEST_F(MenuHubTest, TitleTapPopsAgainOnlyAfterItsRestAndBurstsWhereTheFingerWas) {
+    startHub();
+    advance(0.55f);
+    ASSERT_EQ(played("sfx/title"), 1);
+    advance(1.0f);
+    tap(hub::kTitle);
+    EXPECT_EQ(played("sfx/title"), 1);
+    advance(1.5f);
+    const eng::Vec2 onTitle{450, 560};
+    tap(onTitle);
+    EXPECT_EQ(played("sfx/title"), 2);
+    eng::ParticleExplosion* last = nullptr;
+    for (eng::Node* child : hubLayer()->getChildren())
+        if (auto* b = dynamic_cast<eng::ParticleExplosion*>(child)) last = b;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getPosition(), onTitle);
+}
+
+}  // namespace
