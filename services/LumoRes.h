@@ -32,6 +32,9 @@ public:
     // Never null: a missing picture file is logged ("HILANG <path>"), flagged in the
     // scrambled store as "assetLoaded" false, and gives an empty 0 x 0 sprite.
     static eng::Sprite* createSprite(const std::string& name, bool isFullPath);
+    // For pictures that screens load straight from a path (frame sheets, the more-apps
+    // pictures): the same log line and flag as a missing picture of createSprite.
+    static void reportMissing(const std::string& path);
     // Re-initialises the sprite from the picture; nothing changes when it cannot be loaded.
     static void initSprite(eng::Sprite* sprite, const std::string& name, bool isFullPath);
 

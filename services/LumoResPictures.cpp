@@ -37,8 +37,10 @@ Picture resolve(const std::string& name, bool isFullPath) {
     return {Source::File, LumoRes::respath + path};
 }
 
+}  // namespace
+
 // The flag is a hint for later runs; a store that cannot take it must not stop a screen.
-void reportMissing(const std::string& path) {
+void LumoRes::reportMissing(const std::string& path) {
     eng::log("HILANG %s", path.c_str());
     try {
         LumoUserData::SaveBoolData("assetLoaded", false);
@@ -46,6 +48,8 @@ void reportMissing(const std::string& path) {
         eng::log("assetLoaded not stored: %s", error.what());
     }
 }
+
+namespace {
 
 void applyPressedLook(eng::Sprite* image, int posType) {
     image->setColor(eng::Color3B::GRAY);
