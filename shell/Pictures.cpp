@@ -1,6 +1,5 @@
 #include "shell/Pictures.h"
 
-#include "engine/base/Log.h"
 #include "services/LumoRes.h"
 
 eng::Sprite* addPicture(eng::Node* parent, const std::string& name, const eng::Vec2& at) {
@@ -12,6 +11,6 @@ eng::Sprite* addPicture(eng::Node* parent, const std::string& name, const eng::V
 
 eng::Sprite* spriteFromPath(const std::string& path) {
     if (eng::Sprite* sprite = eng::Sprite::create(path)) return sprite;
-    eng::log("HILANG %s", path.c_str());
+    LumoRes::reportMissing(path);
     return eng::Sprite::create();
 }

@@ -10,5 +10,5 @@
 eng::Sprite* addPicture(eng::Node* parent, const std::string& name, const eng::Vec2& at);
 
 // A picture loaded straight from its path, not through the resource root; a missing one
-// is logged as "HILANG <path>".
+// is reported as LumoRes reports its own.
 eng::Sprite* spriteFromPath(const std::string& path);

@@ -92,7 +92,6 @@ void SceneMenu::addMusicSwitch() {
     addChild(musicMenu);
 }
 
-
 void SceneMenu::changeBtnAktif(int n) {
     if (n < kMainPanel || n > kExitDialog) return;
     btnAktif = n;

@@ -1,7 +1,6 @@
 #include "shell/SceneSplash.h"
 
 #include "bridge/LumoAds.h"
-#include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
@@ -22,7 +21,6 @@ bool SceneSplash::init() {
     for (const char* sound : {"sfx/lumoworks", "sfx/splash_tiko", "sfx/splash_star"}) LumoAudio::preloadEffect(sound);
     addPictures();
     listenToTouchesAndKeys(this);
-    isFreeze = false;
     LumoAudio::playEffect("sfx/lumoworks");
     runAction(afterDelay(splash::kLogoScreen, [this] { playOpening(); }));
     return true;
