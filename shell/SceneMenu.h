@@ -98,19 +98,27 @@ private:
     // A button leads away only to a screen that exists, and only while no way out is taken.
     bool canLeaveFor(HubDestinations::Factory screen) const { return screen && !wayOutTaken; }
 
+    // The panel that takes the touches.
     int btnAktif = kMainPanel;
+    // No touch and no back key: during the opening, and on the way out.
     bool isFreeze = true;
+    // A touch began on a control that acts when the touch ends.
     bool isPressed = false;
+    // The title and the characters may start their animations.
     bool readyTitle = true;
     bool readyCharaA = true;
     bool readyCharaB = true;
     // Set by the first way out taken; the buttons that leave are inert from then on.
     bool wayOutTaken = false;
+    // The pending end of the title's animation; any button may cancel it.
     eng::RefPtr<eng::Action> titleEndAction;
+    // 1: the next title burst shows on the title, 2: where the finger last touched.
     int titleBurstMode = 1;
     eng::Vec2 lastTouch;
+    // The more-apps icon shown, 0 for the first.
     int iconIndex = 0;
 
+    // The selected page, the chosen game, and which of the two the hand-over opens.
     int idStory = 0;
     int idGame = 0;
     bool isStory = false;
