@@ -47,12 +47,14 @@ struct GameCase {
 class GameHandOverTest : public GameChooserTest, public ::testing::WithParamInterface<GameCase> {};
 
 // The fourth game shows its numeric score on the result screen, the others a picture.
+// The first game touched wins: another one during the hand-over changes nothing.
 TEST_P(GameHandOverTest, LeavesHalfASecondAfterTheTouchWithTheResultScreensHints) {
     const GameCase& c = GetParam();
-    HubDestinations::games[c.button] = &standins::game;
+    HubDestinations::games.fill(&standins::game);
     const int touches = played("sfx/touch");
     eng::Sprite* button = picture("ButtonPermainan" + std::to_string(c.button + 1) + ".png");
     touchDown(hub::gameButton(c.button));
+    tap(hub::gameButton((c.button + 1) % 4));
     EXPECT_EQ(played("sfx/touch"), touches + 1);
     advance(0.15f);
     EXPECT_NEAR(button->getScale(), 1.45f, 0.01f);
@@ -63,6 +65,7 @@ TEST_P(GameHandOverTest, LeavesHalfASecondAfterTheTouchWithTheResultScreensHints
     EXPECT_EQ(GlobalVar::resultsGame, c.button + 1);
     advance(1.0f);
     EXPECT_EQ(currentScreen(), "GameStandIn");
+    EXPECT_EQ(count("transition"), 1);
     touchUp(hub::gameButton(c.button));
 }
 
