@@ -12,8 +12,7 @@
 #include "services/PressBounce.h"
 #include "shell/MenuPanel.h"
 #include "shell/Pictures.h"
-#include "shell/ScreenInput.h"
-#include "shell/ScreenScene.h"
+#include "services/ScreenProtocol.h"
 
 namespace {
 

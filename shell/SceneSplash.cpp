@@ -7,8 +7,7 @@
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
 #include "shell/Pictures.h"
-#include "shell/ScreenInput.h"
-#include "shell/ScreenScene.h"
+#include "services/ScreenProtocol.h"
 #include "shell/SplashTimes.h"
 #include "shell/Steps.h"
 

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/LumoAudio.h"
+#include "services/ScreenProtocol.h"
 #include "shell/SceneMenu.h"
 #include "story/FrameSheet.h"
 #include "story/StoryPages.h"
@@ -51,7 +52,7 @@ Sequence* sweat(Node* drop, const Vec2& firstMove, float firstTime) {
 
 }  // namespace
 
-Scene* SceneRead01::scene() { return sceneOf<SceneRead01>(); }
+Scene* SceneRead01::scene() { return sceneWithScreen<SceneRead01>(); }
 
 SceneRead01::SceneRead01() : StoryPage(kPage) {
     // Hit-test order: the monkey's rectangle overlaps the turtle's and the flowers'.

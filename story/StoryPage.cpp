@@ -5,15 +5,12 @@
 
 #include "bridge/LumoAnalytics.h"
 #include "engine/base/Color.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemToggle.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Director.h"
 #include "services/LumoAudio.h"
+#include "services/ScreenProtocol.h"
 #include "services/LumoRes.h"
 #include "story/StoryPageLayout.h"
 
@@ -27,7 +24,7 @@ bool StoryPage::init() {
     buildPicture();
     buildNarration();
     buildButtons();
-    listen();
+    listenToTouchesAndKeys(this);
     closeTarget = CloseTarget::Home;
     playOpening();
     return true;
@@ -76,17 +73,6 @@ void StoryPage::buildButtons() {
 
 // The menu lies above the layer and swallows the touches on its items, so taps on the
 // buttons and switches never reach the picture.
-void StoryPage::listen() {
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return onTouchBegan(touch->getLocation()); };
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::KeyCode key, eng::Event*) { onKeyReleased(key); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
-}
-
 void StoryPage::playOpening() {
     playOpeningExtras();
     if (LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic(params.music, true);

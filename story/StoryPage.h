@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <new>
 #include <vector>
 
 #include "engine/actions/InstantActions.h"
@@ -25,12 +24,14 @@
 #include "story/StoryPageParts.h"
 
 namespace eng {
+class Event;
 class Label;
 class Menu;
 class MenuItemSprite;
 class MenuItemToggle;
 class Ref;
 class Sprite;
+class Touch;
 }  // namespace eng
 
 class StoryPage : public eng::Layer {
@@ -60,12 +61,14 @@ public:
 
     enum class CloseTarget { Home, Previous, Next };
 
-    // A new scene holding one new page layer (tag 1), its init run. When the layer cannot
-    // be made or initialised the scene comes without it: callers always get a scene.
-    template <class Page>
-    static eng::Scene* sceneOf();
-
     bool init() override;
+
+    // Input, as every screen takes it. In automatic reading the page does not take the
+    // touch: the picture is not for tapping.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch*, eng::Event*) {}
+    void onTouchEnded(eng::Touch*, eng::Event*) {}
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     // The frame's nodes, for whoever reads the page.
     eng::Sprite* panel() const { return panelStory; }
@@ -128,7 +131,6 @@ private:
 
     void buildNarration();
     void buildButtons();
-    void listen();
 
     void playOpening();
     // The narration timeline, an action of the layer itself: stopping the layer's actions
@@ -144,8 +146,6 @@ private:
     void afterClosing();
     void leaveBy(const Exit& exit, bool backwards);
 
-    bool onTouchBegan(const eng::Vec2& at);
-    void onKeyReleased(eng::KeyCode key);
 
     Params params;
     std::vector<TapTarget> tapTargets;
@@ -163,21 +163,6 @@ private:
     CloseTarget closeTarget = CloseTarget::Home;
     Leaving leaving = Leaving::No;
 };
-
-template <class Page>
-eng::Scene* StoryPage::sceneOf() {
-    eng::Scene* scene = eng::Scene::create();
-    Page* page = new (std::nothrow) Page();
-    if (!page) return scene;
-    if (!page->init()) {
-        page->release();
-        return scene;
-    }
-    page->autorelease();
-    page->setTag(1);
-    scene->addChild(page);
-    return scene;
-}
 
 template <class Page, std::size_t N>
 void StoryPage::addParts(const PagePart<Page> (&parts)[N]) {

@@ -37,7 +37,7 @@ void StoryPage::press(eng::MenuItemSprite* button, CloseTarget target) {
     button->runAction(PressBounce::create([this] { afterClosing(); }));
 }
 
-void StoryPage::onKeyReleased(eng::KeyCode key) {
+void StoryPage::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::BACK) defaultButtonCallback(btnHome);
 }
 

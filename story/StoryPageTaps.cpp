@@ -4,15 +4,16 @@
 
 #include "story/StoryPage.h"
 
+#include "engine/input/Touch.h"
+
 void StoryPage::addTapTarget(const eng::Rect& rect, std::initializer_list<const bool*> ready,
                              std::function<void()> play) {
     tapTargets.push_back({rect, ready, std::move(play)});
 }
 
-// In automatic reading the page does not take the touch: the picture is not for tapping.
-bool StoryPage::onTouchBegan(const eng::Vec2& at) {
+bool StoryPage::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (CustomVar::autoPlay) return false;
-    tapPictures(at);
+    tapPictures(touch->getLocation());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "shell/SceneMenu.h"
+#include "services/ScreenProtocol.h"
 #include "story/StoryPage.h"
 #include "tests/story/StoryPageTest.h"
 
@@ -45,12 +46,12 @@ public:
 class StoryPageFrameTest : public test::StoryPageTest {
 protected:
     static TwoFlagPage* openTestPage() {
-        return runScene(StoryPage::sceneOf<TwoFlagPage>())->getChildByTag<TwoFlagPage*>(1);
+        return runScene(sceneWithScreen<TwoFlagPage>())->getChildByTag<TwoFlagPage*>(1);
     }
 };
 
 TEST_F(StoryPageFrameTest, APageThatCannotBeBuiltStillGivesAScene) {
-    eng::Scene* scene = StoryPage::sceneOf<BrokenPage>();
+    eng::Scene* scene = sceneWithScreen<BrokenPage>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }

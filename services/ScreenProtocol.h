@@ -1,10 +1,25 @@
 #pragma once
-// Every shell screen listens the same way: one swallowing one-by-one touch listener bound
-// to its onTouchBegan, onTouchMoved and onTouchEnded, and a key listener bound to its
-// onKeyReleased, both at the screen's scene-graph priority, so they go with the screen.
+// What every screen does the same way.
+// - Its scene: one new layer of the screen, initialised, tagged 1, in a new scene. A
+//   layer that cannot be made leaves the scene empty: callers always get a scene.
+// - Its input: one swallowing one-by-one touch listener bound to its onTouchBegan,
+//   onTouchMoved and onTouchEnded, and a key listener bound to its onKeyReleased, both
+//   at the screen's scene-graph priority, so they go with the screen.
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/nodes/Node.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+template <typename Screen>
+eng::Scene* sceneWithScreen() {
+    eng::Scene* scene = eng::Scene::create();
+    if (Screen* screen = eng::createNode<Screen>()) {
+        screen->setTag(1);
+        scene->addChild(screen);
+    }
+    return scene;
+}
 
 template <typename Screen>
 void listenToTouchesAndKeys(Screen* screen) {
