@@ -2,7 +2,7 @@
 // Screens that the hub leads to and that are built elsewhere, as empty stand-ins, so the
 // hub's ways out to them can be followed. Each shows up in the trace under its own name.
 #include "engine/nodes/Layer.h"
-#include "shell/ScreenScene.h"
+#include "services/ScreenProtocol.h"
 
 class ParentalGateStandIn : public eng::Layer {};
 class AppsWebViewStandIn : public eng::Layer {};
