@@ -71,6 +71,8 @@ struct AffineTransform {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // False when the transform squashes everything onto a line or a point (a zero scale).
+    constexpr bool isInvertible() const { return a * d - b * c != 0; }
     AffineTransform inverse() const {
         float det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};

@@ -47,8 +47,11 @@ MenuItem* Menu::itemAt(const Vec2& location) const {
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (!item || !item->isEnabled() || !item->isVisibleOnScreen()) continue;
+        // An item without area (no picture, or at scale 0) cannot be touched.
         const Size size = item->getContentSize();
-        if (Rect(0, 0, size.width, size.height).containsPoint(item->convertToNodeSpace(location))) return item;
+        const AffineTransform toWorld = item->getNodeToWorldTransform();
+        if (size.width <= 0 || size.height <= 0 || !toWorld.isInvertible()) continue;
+        if (Rect(0, 0, size.width, size.height).containsPoint(toWorld.inverse().apply(location))) return item;
     }
     return nullptr;
 }

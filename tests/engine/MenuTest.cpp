@@ -128,6 +128,8 @@ TEST_F(MenuTest, IgnoresItemsThatCannotBePressed) {
         {"disabled menu", [this](bool blocked) { menu->setEnabled(!blocked); }},
         {"invisible menu", [this](bool blocked) { menu->setVisible(!blocked); }},
         {"invisible ancestor", [this](bool blocked) { layer->setVisible(!blocked); }},
+        // At scale 0 the item covers no point, its own position included.
+        {"item at scale 0", [this](bool blocked) { button->setScale(blocked ? 0.0f : 1.0f); }},
     };
     for (const auto& c : cases) {
         layerTouches = 0;
