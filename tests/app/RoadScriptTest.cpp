@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "engine/base/Trace.h"
-#include "tests/shell/fixtures/ShellAssets.h"
 #include "tests/support/app/ScreenTest.h"
 #include "tools/runner/Runner.h"
 
@@ -20,9 +19,9 @@ class RoadScriptTest : public test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        shellfixtures::writeSplashAssets(assets());
-        shellfixtures::writeMenuAssets(assets());
-        addPicture("ButtonHome.png", 80, 80);
+        // The same stand-in assets scripts/run gives the runner.
+        std::string error;
+        ASSERT_TRUE(placeholders::writeAll(assets(), &error)) << error;
     }
 
     std::vector<TimedEvent> run(const std::string& scriptFile) {

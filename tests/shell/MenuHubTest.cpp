@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "shell/HubDestinations.h"
 #include "shell/SceneMenu.h"
-#include "tests/shell/fixtures/ShellAssets.h"
 
 namespace hub {
 eng::Vec2 preview(int index) {
@@ -33,7 +32,7 @@ eng::Sprite* findPicture(eng::Node* node, const std::string& name, int& skip) {
 
 void MenuHubTest::SetUp() {
     ScreenTest::SetUp();
-    shellfixtures::writeMenuAssets(assets());
+    addPlaceholders(placeholders::kMenu);
 }
 
 void MenuHubTest::TearDown() {

@@ -9,7 +9,6 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "shell/SceneSplash.h"
-#include "tests/shell/fixtures/ShellAssets.h"
 #include "tests/support/app/ScreenTest.h"
 
 namespace {
@@ -17,7 +16,7 @@ namespace {
 class SplashTest : public test::ScreenTest {
 protected:
     void start(bool withAssets = true) {
-        if (withAssets) shellfixtures::writeSplashAssets(assets());
+        if (withAssets) addPlaceholders(placeholders::kSplash);
         runScene(SceneSplash::scene());
         splash = runningScene()->getChildByTag(1);
     }

@@ -82,6 +82,11 @@ void ScreenTest::addSound(const std::string& name) const {
     ASSERT_TRUE(fixtures::writeEmptySound(assets() + name + ".ogg"));
 }
 
+void ScreenTest::addPlaceholders(const placeholders::AssetSet& set) const {
+    std::string error;
+    ASSERT_TRUE(placeholders::write(assets(), set, &error)) << error;
+}
+
 std::vector<TraceEvent> ScreenTest::events(const std::string& event) const {
     std::vector<TraceEvent> found;
     for (const auto& e : trace)

@@ -13,6 +13,7 @@
 #include "engine/base/Trace.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fixtures/Fixtures.h"
+#include "tools/placeholders/PlaceholderAssets.h"
 
 namespace test {
 
@@ -34,6 +35,8 @@ protected:
     void addPicture(const std::string& name, int width, int height) const;
     // A sound by its name without extension ("sfx/touch").
     void addSound(const std::string& name) const;
+    // The stand-in pictures and sounds of one or more screens.
+    void addPlaceholders(const placeholders::AssetSet& set) const;
 
     // Trace events of one kind, in order.
     std::vector<TraceEvent> events(const std::string& event) const;

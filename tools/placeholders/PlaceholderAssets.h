@@ -1,0 +1,32 @@
+#pragma once
+// Stand-in assets for the screens built so far: plain pictures of sizes that keep every
+// button clear of the others, and silent sounds, under the names the screens load. The
+// real pictures and sounds come with the app; these let a person (and the tests) drive
+// every screen by taps at design points.
+#include <span>
+#include <string>
+
+namespace placeholders {
+
+struct Picture {
+    const char* path;  // under the asset root; ".jpg" is written as JPEG, anything else as PNG
+    int width;
+    int height;
+};
+
+struct AssetSet {
+    std::span<const Picture> pictures;
+    std::span<const char* const> sounds;  // names without ".ogg"
+};
+
+extern const AssetSet kSplash;
+extern const AssetSet kMenu;
+extern const AssetSet kStoryFrame;
+extern const AssetSet kPage1;
+
+// Writes the set under root (folders made as needed). False, with the reason, at the
+// first file that cannot be written.
+bool write(const std::string& root, const AssetSet& set, std::string* error = nullptr);
+bool writeAll(const std::string& root, std::string* error = nullptr);
+
+}  // namespace placeholders
