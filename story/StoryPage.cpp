@@ -24,6 +24,8 @@ bool StoryPage::init() {
     buildPicture();
     buildNarration();
     buildButtons();
+    // The menu lies above the layer and swallows the touches on its items, so taps on the
+    // buttons and switches never reach the picture.
     listenToTouchesAndKeys(this);
     closeTarget = CloseTarget::Home;
     playOpening();
@@ -71,8 +73,6 @@ void StoryPage::buildButtons() {
     addChild(menu, 1);
 }
 
-// The menu lies above the layer and swallows the touches on its items, so taps on the
-// buttons and switches never reach the picture.
 void StoryPage::playOpening() {
     playOpeningExtras();
     if (LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic(params.music, true);

@@ -146,7 +146,6 @@ private:
     void afterClosing();
     void leaveBy(const Exit& exit, bool backwards);
 
-
     Params params;
     std::vector<TapTarget> tapTargets;
 

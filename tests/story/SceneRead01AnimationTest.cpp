@@ -42,33 +42,39 @@ void expectSamePoses(const std::vector<Pose>& before, const std::vector<Pose>& a
 class SceneRead01AnimationTest : public test::StoryPageTest {};
 
 TEST_F(SceneRead01AnimationTest, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
+    struct Sound {
+        double at;  // seconds after the tap
+        const char* name;
+    };
     const struct {
         const char* label;
         eng::Vec2 tapAt;
         bool SceneRead01::*ready;
         double seconds;
-        std::vector<std::string> sounds;
+        std::vector<Sound> sounds;
     } animations[] = {
-        {"monkey", {600, 450}, &SceneRead01::readyMonyet, 1.6, {"sfx/Shared/01Monyet"}},
-        {"turtle", {300, 150}, &SceneRead01::readyKuraKura, 2.5, {"sfx/Shared/01Kura"}},
-        {"fox", {100, 500}, &SceneRead01::readyRubah, 2.0, {"sfx/Shared/01Rubah", "sfx/Shared/01Rubah"}},
-        {"apple", {342, 661}, &SceneRead01::readyApel, 2.4, {"sfx/Shared/01Apel1", "sfx/Shared/01Apel2"}},
+        {"monkey", {600, 450}, &SceneRead01::readyMonyet, 1.6, {{0, "sfx/Shared/01Monyet"}}},
+        {"turtle", {300, 150}, &SceneRead01::readyKuraKura, 2.5, {{0, "sfx/Shared/01Kura"}}},
+        {"fox", {100, 500}, &SceneRead01::readyRubah, 2.0, {{0, "sfx/Shared/01Rubah"}, {1.0, "sfx/Shared/01Rubah"}}},
+        {"apple", {342, 661}, &SceneRead01::readyApel, 2.4, {{0, "sfx/Shared/01Apel1"}, {1.0, "sfx/Shared/01Apel2"}}},
         {"flowers", {900, 250}, &SceneRead01::readyBunga, 3.6,
-         // 0 s flower and butterfly, 1.2 s flower, 2.4 s flower and butterfly
-         {"sfx/Shared/01Bunga", "sfx/Shared/01Kupu", "sfx/Shared/01Bunga", "sfx/Shared/01Bunga",
-          "sfx/Shared/01Kupu"}},
+         {{0, "sfx/Shared/01Bunga"}, {0, "sfx/Shared/01Kupu"}, {1.2, "sfx/Shared/01Bunga"},
+          {2.4, "sfx/Shared/01Bunga"}, {2.4, "sfx/Shared/01Kupu"}}},
     };
     for (const auto& a : animations) {
         SCOPED_TRACE(a.label);
         open();
         const auto before = poses(page);
-        const std::size_t heardBefore = sounds().size();
         tap(a.tapAt);
         EXPECT_FALSE(page->*a.ready);
-        EXPECT_NEAR(secondsUntil([&] { return page->*a.ready; }), a.seconds, 2 * kFrame);
-        const auto all = sounds();
-        const std::vector<std::string> heard(all.begin() + static_cast<long>(heardBefore), all.end());
-        EXPECT_EQ(heard, a.sounds);
+        const double start = now();
+        const auto heard = recordUntil([&] { return page->*a.ready; });
+        EXPECT_NEAR(now() - start, a.seconds, 2 * kFrame);
+        ASSERT_EQ(heard.size(), a.sounds.size());
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_EQ(heard[i].name, a.sounds[i].name) << "sound " << i;
+            EXPECT_NEAR(heard[i].at, a.sounds[i].at, 2 * kFrame) << heard[i].name;
+        }
         frames(2);
         for (const eng::Node* part : page->getChildren()) EXPECT_EQ(part->getNumberOfRunningActions(), 0u);
         expectSamePoses(before, poses(page));

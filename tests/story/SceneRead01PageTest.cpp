@@ -6,7 +6,9 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
+#include "engine/nodes/MenuItemToggle.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/Texture2D.h"
 #include "engine/platform/Utf8.h"
 #include "services/CustomVar.h"
 #include "services/LumoAudio.h"
@@ -14,7 +16,20 @@
 
 namespace {
 
-class SceneRead01PageTest : public test::StoryPageTest {};
+// The picture a sprite shows, as a path under the asset root; empty when it has none.
+std::string pictureOf(const eng::Node* node) {
+    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    const eng::Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
+    return texture ? texture->getPath() : "";
+}
+
+class SceneRead01PageTest : public test::StoryPageTest {
+protected:
+    std::string pictureOf(const eng::Node* node) const {
+        const std::string path = ::pictureOf(node);
+        return path.starts_with(assets()) ? path.substr(assets().size()) : path;
+    }
+};
 
 TEST_F(SceneRead01PageTest, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
     const struct {
@@ -34,18 +49,33 @@ TEST_F(SceneRead01PageTest, TheNarrationOpensAsWrittenAndHasItsLengthInCharacter
         EXPECT_EQ(page->narrationLine(i)->getColor(), eng::Color3B::BLACK);
         EXPECT_EQ(page->narrationLine(i)->getTTFConfig().fontFilePath, "fonts/Arial.ttf");
         EXPECT_EQ(page->narrationLine(i)->getTTFConfig().fontSize, 20);
+        EXPECT_EQ(page->narrationLine(i)->getDimensions(), eng::Size());
+        EXPECT_EQ(page->narrationLine(i)->getHorizontalAlignment(), eng::TextHAlignment::LEFT);
+        EXPECT_EQ(page->narrationLine(i)->getVerticalAlignment(), eng::TextVAlignment::TOP);
     }
 }
 
 TEST_F(SceneRead01PageTest, PartsArePaintedBackToFrontUnderThePanelTheLinesAndTheButtons) {
+    addPlaceholders(placeholders::kStoryFrame);
+    addPlaceholders(placeholders::kPage1);
     open();
     page->sortChildren();
     const auto& drawn = page->getChildren();
     ASSERT_EQ(drawn.size(), 25u + 1 + 4 + 1);
-    EXPECT_EQ(drawn.front(), page->background);
+    const char* const parts[] = {
+        "Background.jpg", "Rubah.png", "PohonSembunyiRubah.png", "Apel.png", "BatuSembunyiAkarBunga.png",
+        "BungaKupu01.png", "BungaKupu02.png", "BungaKupu03.png", "KupuKupu.png", "KuraBadan.png",
+        "KuraLeher.png", "KuraKepala.png", "KuraKeringat01.png", "KuraKeringat02.png", "KuraKeringat03.png",
+        "KuraKeringat04.png", "KuraKeringat05.png",
+        "KuraKeringat02.png",  // the sixth drop is a second copy of the second
+        "MonyetBadan.png", "MonyetKepala.png", "MonyetGigi.png", "MonyetTanganKanan.png", "MonyetKakiKanan.png",
+        "MonyetTanganKiri.png", "Foreground.png",
+    };
+    for (std::size_t i = 0; i < std::size(parts); ++i)
+        EXPECT_EQ(pictureOf(drawn[i]), std::string("gfx/SceneRead01/") + parts[i]) << "part " << i;
     EXPECT_EQ(drawn[8], page->kupuKupu);
-    EXPECT_EQ(drawn[24], page->foreground);
     EXPECT_EQ(drawn[25], page->panel());
+    EXPECT_EQ(pictureOf(drawn[25]), "gfx/PanelStory.png");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(drawn[static_cast<std::size_t>(26 + i)], page->narrationLine(i));
     EXPECT_EQ(drawn.back(), page->buttons());
     EXPECT_EQ(page->buttons()->getLocalZOrder(), 1);
@@ -71,6 +101,36 @@ TEST_F(SceneRead01PageTest, TheFramesButtonsStandInTheirCornersWithNextAndPrevio
     EXPECT_EQ(page->homeButton()->getPosition(), eng::Vec2(47, 710));
     EXPECT_EQ(page->previousButton()->getPosition(), eng::Vec2(50, 75));
     EXPECT_EQ(page->nextButton()->getPosition(), eng::Vec2(974, 75));
+}
+
+TEST_F(SceneRead01PageTest, TheMenuHoldsTheButtonsThenTheSwitchesEachWithItsPictures) {
+    open();
+    const auto& items = page->buttons()->getChildren();
+    const std::vector<const eng::Node*> order{page->homeButton(), page->previousButton(), page->nextButton(),
+                                              page->voiceSwitch(), page->panelSwitch()};
+    ASSERT_EQ(items.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(items[i], order[i]) << "item " << i;
+
+    auto imageOf = [](const eng::MenuItem* item) {
+        return static_cast<const eng::MenuItemSprite*>(item)->getNormalImage();
+    };
+    const auto& voice = page->voiceSwitch()->getSubItems();
+    const auto& panel = page->panelSwitch()->getSubItems();
+    ASSERT_EQ(voice.size(), 2u);
+    ASSERT_EQ(panel.size(), 2u);
+    const struct {
+        const eng::Node* image;
+        const char* picture;
+    } pictures[] = {
+        {imageOf(page->homeButton()), "gfx/ButtonHome.png"},
+        {imageOf(page->previousButton()), "gfx/ButtonPrev.png"},
+        {imageOf(page->nextButton()), "gfx/ButtonNext.png"},
+        {imageOf(voice[0].get()), "gfx/ButtonVoice1.png"},    // voice running
+        {imageOf(voice[1].get()), "gfx/ButtonVoice2.png"},    // voice off, or the narration over
+        {imageOf(panel[0].get()), "gfx/ButtonNaration1.png"},  // panel hidden
+        {imageOf(panel[1].get()), "gfx/ButtonNaration2.png"},  // panel shown
+    };
+    for (const auto& p : pictures) EXPECT_EQ(pictureOf(p.image), p.picture);
 }
 
 TEST_F(SceneRead01PageTest, ReportsItselfAndStartsItsMusicLooped) {

@@ -52,10 +52,16 @@ std::vector<std::string> StoryPageTest::sounds() const {
 }
 
 std::vector<StoryPageTest::TimedSound> StoryPageTest::record(double seconds) const {
+    const double start = now();
+    return recordUntil([&] { return now() - start >= seconds - kFrame / 2; }, seconds);
+}
+
+std::vector<StoryPageTest::TimedSound> StoryPageTest::recordUntil(const std::function<bool()>& done,
+                                                                  double limit) const {
     std::vector<TimedSound> heard;
     std::size_t seen = sounds().size();
     const double start = now();
-    while (now() - start < seconds - kFrame / 2) {
+    while (!done() && now() - start < limit) {
         frames(1);
         const std::vector<std::string> names = sounds();
         for (; seen < names.size(); ++seen) heard.push_back({now() - start, names[seen]});

@@ -27,6 +27,8 @@ protected:
     };
     // Steps `seconds` frame by frame and returns the effects started meanwhile.
     std::vector<TimedSound> record(double seconds) const;
+    // The same, stepping until done() holds, at most `limit` seconds.
+    std::vector<TimedSound> recordUntil(const std::function<bool()>& done, double limit = 30) const;
 
     // Effects played so far, named as the page names them ("sfx/vid01a"), in order.
     std::vector<std::string> sounds() const;

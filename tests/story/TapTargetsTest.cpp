@@ -1,7 +1,9 @@
 // Taps on the picture: the targets in hit-test order, busy targets letting the tap
 // through, and automatic reading, which takes no taps.
 #include <algorithm>
+#include <vector>
 
+#include "engine/input/Touch.h"
 #include "engine/nodes/MenuItemToggle.h"
 #include "services/CustomVar.h"
 #include "tests/story/StoryPageTest.h"
@@ -71,6 +73,34 @@ TEST_F(TapTargetsTest, ABusyTargetIgnoresTapsUntilItsAnimationEnds) {
     EXPECT_EQ(busy(), "");
     tap({342, 661});
     EXPECT_EQ(busy(), "A");
+}
+
+TEST_F(TapTargetsTest, ThePageTakesEveryTouchExceptInAutomaticReading) {
+    const struct {
+        const char* label;
+        bool autoPlay;
+        std::vector<eng::Vec2> taps;  // the last one is the touch looked at
+        bool taken;
+        const char* busy;
+    } cases[] = {
+        {"a target", false, {{300, 150}}, true, "K"},
+        {"outside every rectangle", false, {{500, 720}}, true, ""},
+        {"every target under it busy", false, {{600, 300}, {600, 300}, {600, 300}}, true, "MK"},
+        {"automatic reading", true, {{300, 150}}, false, "M"},  // only the chain's head plays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        CustomVar::autoPlay = c.autoPlay;
+        CustomVar::playVoice = true;
+        open();
+        bool taken = false;
+        for (const eng::Vec2& at : c.taps) {
+            eng::Touch touch(0, at, at);
+            taken = page->onTouchBegan(&touch, nullptr);
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(busy(), c.busy);
+    }
 }
 
 TEST_F(TapTargetsTest, AutomaticReadingTakesNoTapsAndHidesTheVoiceSwitch) {
