@@ -1,7 +1,13 @@
 // What the frame offers the pages beyond page 1's use of it: a page whose layer cannot
-// be built, parts anchored without moving their picture, and a target held by two flags.
+// be built, parts anchored without moving their picture, a target held by two flags, and
+// the ways out a page names.
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Trace.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "shell/SceneMenu.h"
 #include "services/ScreenProtocol.h"
 #include "story/StoryPage.h"
@@ -9,13 +15,19 @@
 
 namespace {
 
+// Where the test page leaves to: the menu, marked in the trace when it is built.
+eng::Scene* markedMenu() {
+    eng::Trace::emit("target_built", {{"depth_test", eng::Director::getInstance()->isDepthTest()}});
+    return SceneMenu::scene();
+}
+
 constexpr StoryPage::Params kTestPage{
     .number = 5,
     .music = "sfx/Shared/BS2",
     .delays = {1, 1, 1, 1},
     .lines = {"a", "b", "c", "d"},
-    .previous = {SceneMenu::scene, StoryPage::Way::PageTurn},
-    .next = {SceneMenu::scene, StoryPage::Way::Fade},
+    .previous = {markedMenu, StoryPage::Way::PageTurn},
+    .next = {markedMenu, StoryPage::Way::Fade},
 };
 
 class TwoFlagPage : public StoryPage {
@@ -81,12 +93,17 @@ TEST_F(StoryPageFrameTest, ATargetWithTwoFlagsPlaysOnlyWhenBothAreSet) {
     }
 }
 
+// The page falls silent, then its target is built (and may start its own sound), then
+// the transition begins.
 TEST_F(StoryPageFrameTest, PreviousAndNextLeaveTheWayThePageNamesThem) {
+    addSound("sfx/Shared/BS2");
     const struct {
         bool next;
         const char* kind;
-    } cases[] = {{false, "page_turn_back"}, {true, "fade"}};
+        const char* depthTest;
+    } cases[] = {{false, "page_turn_back", "true"}, {true, "fade", "false"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
         trace.clear();
         TwoFlagPage* testPage = openTestPage();
         press(c.next ? testPage->nextButton() : testPage->previousButton());
@@ -94,6 +111,15 @@ TEST_F(StoryPageFrameTest, PreviousAndNextLeaveTheWayThePageNamesThem) {
         frames(1);
         ASSERT_EQ(events("transition").size(), 1u);
         EXPECT_EQ(events("transition").front().field("kind"), c.kind);
+        ASSERT_EQ(events("target_built").size(), 1u);
+        EXPECT_EQ(events("target_built").front().field("depth_test"), c.depthTest);
+        auto position = [&](const char* event) {
+            auto it = std::find_if(trace.begin(), trace.end(), [&](const auto& e) { return e.event == event; });
+            return it - trace.begin();
+        };
+        EXPECT_LT(position("effects_stop_all"), position("target_built"));
+        EXPECT_LT(position("music_stop"), position("target_built"));
+        EXPECT_LT(position("target_built"), position("transition"));
     }
 }
 
