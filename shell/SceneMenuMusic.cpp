@@ -3,7 +3,9 @@
 #include "services/LumoAudio.h"
 #include "shell/SceneMenu.h"
 
-// The toggle has already moved: state 0 shows music on, state 1 music off.
+// The toggle has already moved: state 0 shows music on, state 1 music off. It acts
+// whatever panel is active: a finger held on it while the back key brings the exit
+// dialog down still switches it on lifting, and the store must follow the picture.
 void SceneMenu::ButtonMusikCallback(eng::Ref*) {
     LumoAudio::playEffect("sfx/touch");
     const bool musicOn = musicToggle->getSelectedIndex() == 0;

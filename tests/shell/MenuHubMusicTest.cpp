@@ -61,4 +61,15 @@ TEST_F(MenuHubTest, MusicSwitchUnderAnOpenPanelChangesNeitherItsPictureNorTheSto
     EXPECT_FALSE(storedMusic());
 }
 
+// A finger held on the switch while the back key brings the exit dialog down lifts
+// there: whatever the switch does then, its picture and the store agree.
+TEST_F(MenuHubTest, MusicSwitchLetGoUnderTheComingDialogStillAgreesWithTheStore) {
+    startHub();
+    settle();
+    touchDown(hub::kMusicSwitch);
+    pressBack();
+    touchUp(hub::kMusicSwitch);
+    EXPECT_EQ(musicToggle()->getSelectedIndex() == 0, storedMusic());
+}
+
 }  // namespace

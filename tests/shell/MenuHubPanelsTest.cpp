@@ -44,10 +44,32 @@ TEST_F(MenuHubPanelsTest, BackKeyClosesWhicheverChooserIsOpen) {
     }
 }
 
-TEST_F(MenuHubPanelsTest, ATouchEndingOffThePlayButtonOpensNothing) {
+// The press stays counted: a later touch that began on no control and ends on the
+// stories button opens the page chooser.
+TEST_F(MenuHubPanelsTest, ATouchEndingOffThePlayButtonOpensNothingButItsPressStays) {
     touchDown(hub::kPlay);
     touchUp(hub::kNowhere);
     advance(1.0f);
+    EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelParked);
+    touchDown(hub::kNowhere);
+    touchUp(hub::kStories);
+    advance(1.0f);
+    EXPECT_FLOAT_EQ(pageChooser()->getPositionY(), hub::kPanelDown);
+    EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelParked);
+}
+
+// Down in 1 s bouncing (at its place first after about 0.36 s, back up by a quarter of
+// the way at 0.55 s); up in 0.8 s, a quarter of the way at half time.
+TEST_F(MenuHubPanelsTest, PanelsComeDownBouncingAndGoUpGatheringSpeed) {
+    tap(hub::kPlay);
+    advance(0.55f);
+    EXPECT_NEAR(gameChooser()->getPositionY(), hub::kPanelDown + 768 * 0.25f, 1);
+    advance(0.45f);
+    EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelDown);
+    tap(hub::kClose);
+    advance(0.4f);
+    EXPECT_NEAR(gameChooser()->getPositionY(), hub::kPanelDown + 768 * 0.25f, 1);
+    advance(0.4f);
     EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelParked);
 }
 

@@ -1,5 +1,7 @@
 // The hub's own timeline: input after half a second, the title's pop and the theme, the
 // characters' idle loop and the more-apps icon cycle.
+#include <functional>
+
 #include "engine/nodes/ParticlePresets.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/UserDefault.h"
@@ -54,6 +56,55 @@ TEST_F(MenuHubTest, ThemeComesInThreeSecondsAfterTheBuildOnlyWithMusicOn) {
         }
         LumoAudio::stopBackgroundMusic();
     }
+}
+
+// Before its 3 s the theme starts at the first touch end that acts and at the back key;
+// a touch that ends on no control does not bring it in.
+TEST_F(MenuHubTest, ThemeComesEarlierWithTheFirstTouchEndThatActsOrTheBackKey) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool themeAtOnce;
+    } cases[] = {{"play", [this] { tap(hub::kPlay); }, true},
+                 {"stories", [this] { tap(hub::kStories); }, true},
+                 {"back key", [] { pressBack(); }, true},
+                 {"nowhere", [this] { tap(hub::kNowhere); }, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startHub();
+        advance(1.0f);
+        c.act();
+        EXPECT_EQ(LumoAudio::isBackgroundMusicPlaying(), c.themeAtOnce);
+        LumoAudio::stopBackgroundMusic();
+    }
+}
+
+// A press on the play or the stories button cancels the title's pending end: the title
+// stays unready until the back key (or a close button) ends it.
+TEST_F(MenuHubTest, TitleRestsAfterAChooserButtonUntilTheBackKey) {
+    for (const eng::Vec2& button : {hub::kPlay, hub::kStories}) {
+        startHub();
+        settle();
+        const int pops = played("sfx/title");
+        touchDown(button);
+        touchUp(hub::kNowhere);
+        advance(3.0f);
+        tap(hub::kTitle);
+        EXPECT_EQ(played("sfx/title"), pops);
+        pressBack();
+        pressBack();
+        advance(0.8f);
+        tap(hub::kTitle);
+        EXPECT_EQ(played("sfx/title"), pops + 1);
+    }
+}
+
+// The hub reports its name to the analytics layer before it hides the banner.
+TEST_F(MenuHubTest, ReportsItsNameAndHidesTheBanner) {
+    startHub();
+    std::vector<std::string> calls;
+    for (const auto& e : events("java_missing")) calls.push_back(e.field("method"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"logScreen", "hideBanner"}));
 }
 
 TEST_F(MenuHubTest, TurtleMovesAtSevenAndAHalfSecondsAndTheMonkeyThreeSecondsLaterEveryTenAndAHalf) {

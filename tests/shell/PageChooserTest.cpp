@@ -1,5 +1,7 @@
 // The page chooser: the selected preview, the two reading modes and the hand-over to the
 // chosen page.
+#include <cmath>
+
 #include "engine/nodes/Sprite.h"
 #include "services/CustomVar.h"
 #include "services/LumoAudio.h"
@@ -42,6 +44,15 @@ TEST_F(PageChooserTest, OpensOnPageOnePulsingBetweenItsTwoSizes) {
     EXPECT_NEAR(largest, 0.9f, 0.01f);
 }
 
+// Glow 1 turns a full turn every 10 s, glow 2 the other way every 5 s.
+TEST_F(PageChooserTest, GlowsTurnBehindTheSelectedPreviewEachItsOwnWay) {
+    eng::Sprite* glows[] = {picture("GlowPreviewScene.png", 0), picture("GlowPreviewScene.png", 1)};
+    const float before[] = {glows[0]->getRotation(), glows[1]->getRotation()};
+    advance(1.0f);
+    EXPECT_NEAR(std::remainder(glows[0]->getRotation() - before[0], 360.0f), 36, 0.01);
+    EXPECT_NEAR(std::remainder(glows[1]->getRotation() - before[1], 360.0f), -72, 0.01);
+}
+
 TEST_F(PageChooserTest, TouchingAPreviewSelectsItWithTheTouchSoundAndNoBounce) {
     const int touches = played("sfx/touch");
     touchDown(hub::preview(4));
@@ -76,6 +87,7 @@ TEST_P(ReadingModeTest, SetsTheSharedStateAndOpensPageOne) {
     CustomVar::autoPlay = !mode.autoPlay;
     CustomVar::showNaration = !mode.showNaration;
     tap(mode.button);
+    const int effectStops = count("effects_stop_all");
     EXPECT_EQ(CustomVar::autoPlay, mode.autoPlay);
     EXPECT_EQ(CustomVar::showNaration, mode.showNaration);
     EXPECT_TRUE(CustomVar::playVoice);
@@ -84,8 +96,9 @@ TEST_P(ReadingModeTest, SetsTheSharedStateAndOpensPageOne) {
     advance(0.1f);
     ASSERT_EQ(count("transition"), 1);
     EXPECT_EQ(events("transition")[0].field("kind"), "fade");
-    // The theme stops before the page is built (and starts its own music).
+    // The theme and the effects stop before the page is built (and starts its own music).
     EXPECT_EQ(count("music_stop"), 1);
+    EXPECT_EQ(count("effects_stop_all"), effectStops + 1);
     EXPECT_NE(player->currentMusic()->path, "sfx/theme.ogg");
     advance(1.0f);
     EXPECT_EQ(currentScreen(), "SceneRead01");

@@ -62,6 +62,14 @@ TEST_F(SplashTest, LogoScreenWithItsJingleForFourSeconds) {
     EXPECT_EQ(played("sfx/splash_tiko"), 1);
 }
 
+// The splash hides the banner and, unlike the other screens, reports nothing.
+TEST_F(SplashTest, HidesTheBannerAndReportsNothing) {
+    start();
+    std::vector<std::string> calls;
+    for (const auto& e : events("java_missing")) calls.push_back(e.field("method"));
+    EXPECT_EQ(calls, std::vector<std::string>{"hideBanner"});
+}
+
 TEST_F(SplashTest, TitleScreenPopsTheTitleDropsTheMascotFillsTheBarAndPopsTheStar) {
     start();
     eng::Sprite* title = picture("SplashTitle.png");
@@ -132,6 +140,8 @@ TEST_F(SplashTest, LeavesTheStarSoundLoadedAndTheStarTextureToItsHolders) {
     const std::vector<std::string> preloaded = player->preloads();
     ASSERT_EQ(preloaded.size(), 3u);
     eng::Sprite* star = picture("SplashStar.png");
+    at(9.98);
+    EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey("gfx/SplashStar.png"), nullptr);
     at(10.0);
     EXPECT_FALSE(player->isPreloaded(preloaded[0]));
     EXPECT_FALSE(player->isPreloaded(preloaded[1]));
