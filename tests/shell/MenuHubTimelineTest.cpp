@@ -65,10 +65,10 @@ TEST_F(MenuHubTest, ThemeComesEarlierWithTheFirstTouchEndThatActsOrTheBackKey) {
         const char* name;
         std::function<void()> act;
         bool themeAtOnce;
-    } cases[] = {{"play", [this] { tap(hub::kPlay); }, true},
-                 {"stories", [this] { tap(hub::kStories); }, true},
+    } cases[] = {{"play", [] { tap(hub::kPlay); }, true},
+                 {"stories", [] { tap(hub::kStories); }, true},
                  {"back key", [] { pressBack(); }, true},
-                 {"nowhere", [this] { tap(hub::kNowhere); }, false}};
+                 {"nowhere", [] { tap(hub::kNowhere); }, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startHub();
