@@ -9,19 +9,9 @@
 
 namespace test {
 
-class ActionFixture : public EngineTest {
+class ActionFixture : public StageTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = runScene(eng::Scene::create());
-        node = eng::Node::create();
-        scene->addChild(node);
-    }
-
     bool running() const { return node->getNumberOfRunningActions() > 0; }
-
-    eng::Scene* scene = nullptr;
-    eng::Node* node = nullptr;
 };
 
 using ActionFactory = std::function<eng::Action*()>;

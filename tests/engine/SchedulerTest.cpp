@@ -10,19 +10,7 @@
 
 namespace {
 
-using test::EngineTest;
-
-class SchedulerTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = runScene(eng::Scene::create());
-        node = eng::Node::create();
-        scene->addChild(node);
-    }
-    eng::Scene* scene = nullptr;
-    eng::Node* node = nullptr;
-};
+class SchedulerTest : public test::StageTest {};
 
 struct TimerCase {
     const char* name;

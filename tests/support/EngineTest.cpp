@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Node.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -53,6 +54,13 @@ void EngineTest::pressBack() {
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dispatcher->keyPressed(eng::KeyCode::BACK);
     dispatcher->keyReleased(eng::KeyCode::BACK);
+}
+
+void StageTest::SetUp() {
+    EngineTest::SetUp();
+    scene = runScene(eng::Scene::create());
+    node = eng::Node::create();
+    scene->addChild(node);
 }
 
 }  // namespace test

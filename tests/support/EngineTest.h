@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 
 namespace eng {
+class Node;
 class Scene;
 }
 
@@ -32,6 +33,15 @@ protected:
     static void touchUp(const eng::Vec2& at);
     static void tap(const eng::Vec2& at);
     static void pressBack();
+};
+
+// A running scene with one node on it.
+class StageTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    eng::Scene* scene = nullptr;
+    eng::Node* node = nullptr;
 };
 
 }  // namespace test
