@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
         if (!std::filesystem::is_directory(options.data, ec))
             return fail("cannot use data folder '" + options.data + "'");
     }
-    if (!options.headless) std::fprintf(stderr, "tiko: no window backend yet; running headless in real time\n");
+    if (!options.headless)
+        std::fprintf(stderr, "tiko: no window backend yet; running headless in real time (Ctrl-C stops it, --trace "
+                             "prints what happens)\n");
 
     auto& files = eng::FileUtils::getInstance();
     files.setSearchPath(options.assets.empty() ? "" : std::filesystem::absolute(options.assets).string());
