@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
 
     runner::Runner app(options, std::move(script));
     std::unique_ptr<runner::TraceWriter> trace;
-    if (options.trace) trace = std::make_unique<runner::TraceWriter>(stdout, [&app] { return app.time(); });
+    if (options.trace) {
+        // A line at a time, so a real-time run piped into another program shows events as they come.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        trace = std::make_unique<runner::TraceWriter>(stdout, [&app] { return app.time(); });
+    }
     return app.run();
 }
