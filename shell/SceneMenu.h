@@ -18,9 +18,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/input/KeyCode.h"
-#include "engine/nodes/Layer.h"
 #include "engine/scene/Scene.h"
-#include "shell/HubDestinations.h"
+#include "services/screen/Destinations.h"
+#include "services/screen/Screen.h"
 
 namespace eng {
 class Event;
@@ -30,7 +30,7 @@ class Sprite;
 class Touch;
 }  // namespace eng
 
-class SceneMenu : public eng::Layer {
+class SceneMenu : public Screen {
 public:
     static eng::Scene* scene();
     bool init() override;
@@ -92,11 +92,9 @@ private:
     void leaveForParents();
     void leaveForMoreApps();
 
-    // The touch sound and the press bounce on the button; the step runs after it.
-    void pressButton(eng::Node* button, std::function<void()> afterBounce = {});
     void cancelTitleEnd();
     // A button leads away only to a screen that exists, and only while no way out is taken.
-    bool canLeaveFor(HubDestinations::Factory screen) const { return screen && !wayOutTaken; }
+    bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
     // The panel that takes the touches.
     int btnAktif = kMainPanel;
@@ -108,8 +106,6 @@ private:
     bool readyTitle = true;
     bool readyCharaA = true;
     bool readyCharaB = true;
-    // Set by the first way out taken; the buttons that leave are inert from then on.
-    bool wayOutTaken = false;
     // The pending end of the title's animation; any button may cancel it.
     eng::RefPtr<eng::Action> titleEndAction;
     // 1: the next title burst shows on the title, 2: where the finger last touched.

@@ -6,10 +6,10 @@
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "shell/Pictures.h"
-#include "services/ScreenProtocol.h"
+#include "services/screen/Pictures.h"
+#include "services/screen/ScreenProtocol.h"
 #include "shell/SplashTimes.h"
-#include "shell/Steps.h"
+#include "services/screen/Steps.h"
 
 eng::Scene* SceneSplash::scene() { return sceneWithScreen<SceneSplash>(); }
 

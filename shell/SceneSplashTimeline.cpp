@@ -11,7 +11,7 @@
 #include "shell/SceneMenu.h"
 #include "shell/SceneSplash.h"
 #include "shell/SplashTimes.h"
-#include "shell/Steps.h"
+#include "services/screen/Steps.h"
 
 void SceneSplash::playOpening() {
     isFreeze = true;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "services/LumoUserData.h"

@@ -8,7 +8,7 @@
 #include <regex>
 #include <stdexcept>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/services/ServicesTest.h"

@@ -39,7 +39,7 @@ TEST_F(AutomaticReadingTest, TheChainLoopsUntilTheNarrationTurnsThePage) {
     EXPECT_EQ(next, std::size(starts));
     EXPECT_EQ(events("transition").size(), 1u);
     EXPECT_EQ(events("transition").front().field("kind"), "page_turn");
-    EXPECT_EQ(currentScreen(), "SceneMenu");
+    EXPECT_EQ(currentScreen(), "StoryPageStandIn");
 }
 
 }  // namespace

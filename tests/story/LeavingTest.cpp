@@ -8,7 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "services/CustomVar.h"
-#include "services/PressBounce.h"
+#include "services/screen/PressBounce.h"
 #include "tests/story/StoryPageTest.h"
 
 namespace {
@@ -55,11 +55,12 @@ TEST_F(LeavingTest, EachWayOutBouncesForHalfASecondThenTurnsToItsScreen) {
         Target target;
         const char* kind;
         bool depthTest;
+        const char* screen;
     } waysOut[] = {
-        {"home", Way::Home, Target::Home, "fade", false},
-        {"previous goes home too", Way::Previous, Target::Previous, "fade", false},
-        {"back key", Way::Back, Target::Home, "fade", false},
-        {"next", Way::Next, Target::Next, "page_turn", true},
+        {"home", Way::Home, Target::Home, "fade", false, "SceneMenu"},
+        {"previous goes home too", Way::Previous, Target::Previous, "fade", false, "SceneMenu"},
+        {"back key", Way::Back, Target::Home, "fade", false, "SceneMenu"},
+        {"next", Way::Next, Target::Next, "page_turn", true, "StoryPageStandIn"},
     };
     for (const auto& way : waysOut) {
         SCOPED_TRACE(way.label);
@@ -78,7 +79,7 @@ TEST_F(LeavingTest, EachWayOutBouncesForHalfASecondThenTurnsToItsScreen) {
         EXPECT_LT(firstOf("effects_stop_all"), firstOf("transition"));
         EXPECT_LT(firstOf("music_stop"), firstOf("transition"));
         advance(1.0f);
-        EXPECT_EQ(currentScreen(), "SceneMenu");  // page 2 is not built yet: the menu stands in
+        EXPECT_EQ(currentScreen(), way.screen);
     }
 }
 

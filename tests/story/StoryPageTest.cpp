@@ -4,6 +4,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/screen/Destinations.h"
+#include "tests/support/app/StandInScreens.h"
 
 namespace test {
 namespace {
@@ -21,8 +23,10 @@ const char* const kButtons[] = {
 
 }  // namespace
 
+// Page 1's Next leads to a stand-in: its tests are about page 1 alone.
 void StoryPageTest::SetUp() {
     ScreenTest::SetUp();
+    Destinations::row(Destination::Page2) = &standins::storyPage;
     for (const char* sound : kSounds) addSound(sound);
     for (const char* button : kButtons) addPicture(button, 80, 80);
 }
