@@ -32,8 +32,7 @@ void StoryPageTest::SetUp() {
 }
 
 SceneRead01* StoryPageTest::open() {
-    eng::Scene* scene = runScene(SceneRead01::scene());
-    page = scene->getChildByTag<SceneRead01*>(1);
+    page = openPage<SceneRead01>();
     return page;
 }
 

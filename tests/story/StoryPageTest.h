@@ -17,6 +17,11 @@ protected:
 
     // Builds page 1 and runs it as the first scene; the time it opened is now().
     SceneRead01* open();
+    // The same for any page.
+    template <class Page>
+    static Page* openPage() {
+        return runScene(Page::scene())->template getChildByTag<Page*>(1);
+    }
     static double now();
     // Steps frame by frame until done() holds, at most `limit` seconds; the seconds that took.
     static double secondsUntil(const std::function<bool()>& done, double limit = 30);
