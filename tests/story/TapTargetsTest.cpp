@@ -62,6 +62,42 @@ TEST_F(TapTargetsTest, EachTargetAnswersInsideItsRectangleOnly) {
     }
 }
 
+// Page 1's rectangles as the page's art needs them, in hit-test order. A tap just inside
+// and just outside each corner plays the first of them that holds the point (the fox's
+// top left corner lies under Home, which takes the touch itself).
+TEST_F(TapTargetsTest, EveryCornerOfEveryRectangleIsWhereThePictureNeedsIt) {
+    const struct {
+        char letter;
+        eng::Rect rect;
+    } targets[] = {
+        {'M', {488, 269, 300, 400}}, {'K', {243, 74, 500, 300}}, {'R', {9, 386, 200, 300}},
+        {'A', {292, 611, 100, 100}}, {'B', {763, 185, 220, 200}},
+    };
+    const eng::Rect home{7, 670, 80, 80};
+    auto expected = [&](const eng::Vec2& at) {
+        for (const auto& target : targets)
+            if (target.rect.containsPoint(at)) return std::string(1, target.letter);
+        return std::string();
+    };
+    for (const auto& target : targets) {
+        const eng::Rect& r = target.rect;
+        for (const float sx : {-1.0f, 1.0f}) {
+            for (const float sy : {-1.0f, 1.0f}) {
+                // sx, sy point outwards from the rectangle's centre towards this corner.
+                const eng::Vec2 corner(sx < 0 ? r.getMinX() : r.getMaxX(), sy < 0 ? r.getMinY() : r.getMaxY());
+                for (const float step : {-0.5f, 0.5f}) {
+                    const eng::Vec2 at = corner + eng::Vec2(sx * step, sy * step);
+                    if (home.containsPoint(at)) continue;
+                    SCOPED_TRACE(testing::Message() << target.letter << " (" << at.x << ", " << at.y << ")");
+                    open();
+                    tap(at);
+                    EXPECT_EQ(busy(), expected(at));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TapTargetsTest, ABusyTargetIgnoresTapsUntilItsAnimationEnds) {
     open();
     tap({342, 661});
