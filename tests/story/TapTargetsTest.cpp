@@ -15,11 +15,11 @@ protected:
     // Which targets are busy, as letters M(onkey) K(turtle) R(fox) A(pple) B(flowers).
     std::string busy() const {
         std::string letters;
-        if (!page->readyMonyet) letters += 'M';
-        if (!page->readyKuraKura) letters += 'K';
-        if (!page->readyRubah) letters += 'R';
-        if (!page->readyApel) letters += 'A';
-        if (!page->readyBunga) letters += 'B';
+        if (!page1->readyMonyet) letters += 'M';
+        if (!page1->readyKuraKura) letters += 'K';
+        if (!page1->readyRubah) letters += 'R';
+        if (!page1->readyApel) letters += 'A';
+        if (!page1->readyBunga) letters += 'B';
         return letters;
     }
 };
@@ -36,7 +36,7 @@ TEST_F(TapTargetsTest, OverlappingRectanglesPlayTheFirstReadyTargetInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        open();
+        openPageOne();
         for (const char* expected : c.afterEachTap) {
             tap(c.at);
             EXPECT_EQ(busy(), expected);
@@ -56,7 +56,7 @@ TEST_F(TapTargetsTest, EachTargetAnswersInsideItsRectangleOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.at.x << ", " << c.at.y << ")");
-        open();
+        openPageOne();
         tap(c.at);
         EXPECT_EQ(busy(), c.busy);
     }
@@ -89,7 +89,7 @@ TEST_F(TapTargetsTest, EveryCornerOfEveryRectangleIsWhereThePictureNeedsIt) {
                     const eng::Vec2 at = corner + eng::Vec2(sx * step, sy * step);
                     if (home.containsPoint(at)) continue;
                     SCOPED_TRACE(testing::Message() << target.letter << " (" << at.x << ", " << at.y << ")");
-                    open();
+                    openPageOne();
                     tap(at);
                     EXPECT_EQ(busy(), expected(at));
                 }
@@ -99,7 +99,7 @@ TEST_F(TapTargetsTest, EveryCornerOfEveryRectangleIsWhereThePictureNeedsIt) {
 }
 
 TEST_F(TapTargetsTest, ABusyTargetIgnoresTapsUntilItsAnimationEnds) {
-    open();
+    openPageOne();
     tap({342, 661});
     advance(1.2f);  // the apple lies on the ground
     tap({342, 661});
@@ -128,11 +128,11 @@ TEST_F(TapTargetsTest, ThePageTakesEveryTouchExceptInAutomaticReading) {
         SCOPED_TRACE(c.label);
         CustomVar::autoPlay = c.autoPlay;
         CustomVar::playVoice = true;
-        open();
+        openPageOne();
         bool taken = false;
         for (const eng::Vec2& at : c.taps) {
             eng::Touch touch(0, at, at);
-            taken = page->onTouchBegan(&touch, nullptr);
+            taken = page1->onTouchBegan(&touch, nullptr);
         }
         EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(busy(), c.busy);
@@ -142,14 +142,14 @@ TEST_F(TapTargetsTest, ThePageTakesEveryTouchExceptInAutomaticReading) {
 TEST_F(TapTargetsTest, AutomaticReadingTakesNoTapsAndHidesTheVoiceSwitch) {
     CustomVar::autoPlay = true;
     CustomVar::playVoice = true;
-    open();
-    EXPECT_FALSE(page->voiceSwitch()->isVisible());
+    openPageOne();
+    EXPECT_FALSE(page1->voiceSwitch()->isVisible());
     EXPECT_EQ(busy(), "M");  // the chain has begun
     tap({300, 150});
     tap({900, 250});
     EXPECT_EQ(busy(), "M");
-    press(page->voiceSwitch());  // hidden: the menu passes the touch by
-    EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 0u);
+    press(page1->voiceSwitch());  // hidden: the menu passes the touch by
+    EXPECT_EQ(page1->voiceSwitch()->getSelectedIndex(), 0u);
 }
 
 }  // namespace
