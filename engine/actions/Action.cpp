@@ -10,16 +10,6 @@ void Action::startWithTarget(Node* target) {
     _cancelled = false;  // a stopped action may be run again
 }
 
-bool Action::isCancelled() const {
-    for (const Action* a = this; a; a = a->_owner)
-        if (a->_cancelled) return true;
-    return false;
-}
-
-void Action::adopt(Action* child) const {
-    if (child) child->_owner = this;
-}
-
 void FiniteTimeAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     _elapsed = 0;

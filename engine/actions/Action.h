@@ -23,22 +23,20 @@ public:
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
-    // True once the action, or the composite it belongs to, was stopped from outside
-    // (its node cleaned up, stopAction, stopAllActions). Composites check it after each
-    // child, so a callback that stops its own sequence ends that sequence at once.
-    bool isCancelled() const;
-    void cancel() { _cancelled = true; }
+    // True once the action was stopped from outside (its node cleaned up, stopAction,
+    // stopAllActions) since it last started. A composite passes the stop on to the actions
+    // it holds and checks its own flag after each child, so a callback that stops its own
+    // sequence ends that sequence at once. Nothing points back up: an action may outlive,
+    // or be reused after, any composite that held it.
+    bool isCancelled() const { return _cancelled; }
+    virtual void cancel() { _cancelled = true; }
 
 protected:
-    // Children of a composite call this with the composite.
-    void adopt(Action* child) const;
-
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
     int _tag = INVALID_TAG;
 
 private:
-    const Action* _owner = nullptr;
     bool _cancelled = false;
 };
 

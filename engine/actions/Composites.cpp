@@ -28,6 +28,9 @@ void retainAll(const std::vector<FiniteTimeAction*>& actions) {
 void releaseAll(const std::vector<FiniteTimeAction*>& actions) {
     for (auto* a : actions) a->release();
 }
+void cancelAll(const std::vector<FiniteTimeAction*>& actions) {
+    for (auto* a : actions) a->cancel();
+}
 }  // namespace
 
 // --- Sequence ---
@@ -47,7 +50,6 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
     retainAll(_actions);
     float start = 0;
     for (auto* a : _actions) {
-        adopt(a);
         _starts.push_back(start);
         start += a->getDuration();
     }
@@ -65,6 +67,11 @@ void Sequence::stop() {
     if (_currentStarted && _current < _actions.size()) _actions[_current]->stop();
     _currentStarted = false;
     ActionInterval::stop();
+}
+
+void Sequence::cancel() {
+    ActionInterval::cancel();
+    cancelAll(_actions);
 }
 
 void Sequence::update(float t) {
@@ -106,7 +113,6 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
     : ActionInterval(longestDuration(actions)), _actions(actions), _finished(actions.size(), false) {
     retainAll(_actions);
-    for (auto* a : _actions) adopt(a);
 }
 
 Spawn::~Spawn() { releaseAll(_actions); }
@@ -123,6 +129,11 @@ void Spawn::stop() {
     for (size_t i = 0; i < _actions.size(); ++i)
         if (!_finished[i]) _actions[i]->stop();
     ActionInterval::stop();
+}
+
+void Spawn::cancel() {
+    ActionInterval::cancel();
+    cancelAll(_actions);
 }
 
 void Spawn::update(float t) {
@@ -155,7 +166,6 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     : ActionInterval(action->getDuration() * static_cast<float>(times)), _inner(action), _times(times) {
     _inner->retain();
-    adopt(_inner);
 }
 
 Repeat::~Repeat() { _inner->release(); }
@@ -170,6 +180,11 @@ void Repeat::stop() {
     if (_innerStarted) _inner->stop();
     _innerStarted = false;
     ActionInterval::stop();
+}
+
+void Repeat::cancel() {
+    ActionInterval::cancel();
+    _inner->cancel();
 }
 
 void Repeat::update(float t) {
@@ -205,7 +220,6 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
 
 RepeatForever::RepeatForever(FiniteTimeAction* action) : _inner(action) {
     _inner->retain();
-    adopt(_inner);
 }
 
 RepeatForever::~RepeatForever() { _inner->release(); }
@@ -218,6 +232,11 @@ void RepeatForever::startWithTarget(Node* target) {
 void RepeatForever::stop() {
     _inner->stop();
     Action::stop();
+}
+
+void RepeatForever::cancel() {
+    Action::cancel();
+    _inner->cancel();
 }
 
 void RepeatForever::step(float dt) {

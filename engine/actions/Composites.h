@@ -16,6 +16,7 @@ public:
     ~Sequence() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
 
 private:
@@ -35,6 +36,7 @@ public:
     ~Spawn() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
 
 private:
@@ -51,6 +53,7 @@ public:
     ~Repeat() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
 
 private:
@@ -68,6 +71,7 @@ public:
     ~RepeatForever() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     bool isDone() const override { return false; }
     void step(float dt) override;
 

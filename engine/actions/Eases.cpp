@@ -12,7 +12,6 @@ constexpr float kBackOvershoot = 1.70158f;  // about a tenth beyond the end
 
 ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), _inner(inner) {
     _inner->retain();
-    adopt(_inner);
 }
 
 ActionEase::~ActionEase() { _inner->release(); }
@@ -25,6 +24,11 @@ void ActionEase::startWithTarget(Node* target) {
 void ActionEase::stop() {
     _inner->stop();
     ActionInterval::stop();
+}
+
+void ActionEase::cancel() {
+    ActionInterval::cancel();
+    _inner->cancel();
 }
 
 // The end is passed as exactly 1 so the wrapped action lands on its final value.

@@ -10,6 +10,7 @@ public:
     ~ActionEase() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
     ActionInterval* getInnerAction() const { return _inner; }
 
