@@ -111,6 +111,7 @@ bool Director::mainLoop() {
 
 void Director::stepFrame(float dt) {
     if (_nextScene) setNextScene();
+    _scheduler->beginFrame();
     _actionManager->update(dt);
     _scheduler->update(dt);
     AutoreleasePool::drain();
