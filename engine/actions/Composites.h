@@ -18,12 +18,13 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
 
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
 
     std::vector<FiniteTimeAction*> _actions;
-    std::vector<float> _starts;
+    std::vector<double> _starts;
     size_t _current = 0;
     bool _currentStarted = false;
 };
@@ -38,6 +39,7 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
 
 private:
     explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
@@ -55,6 +57,7 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
 
 private:
     Repeat(FiniteTimeAction* action, unsigned times);

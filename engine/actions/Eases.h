@@ -12,6 +12,7 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
     ActionInterval* getInnerAction() const { return _inner; }
 
 protected:
