@@ -10,7 +10,7 @@ namespace {
 constexpr float kBackOvershoot = 1.70158f;  // about a tenth beyond the end
 }  // namespace
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), _inner(inner) {
+ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getExactDuration()), _inner(inner) {
     _inner->retain();
 }
 

@@ -103,6 +103,7 @@ struct LaterReplaceCase {
     float first;   // length of the transition to b
     float second;  // length of the transition to c, started 0.5 s into the first; 0: a plain replace
     std::vector<std::string> journal;
+    bool backToA = false;  // the second goes back to the scene the first left, in place of c
 };
 
 // The latest replace wins whatever the lengths: the first transition's end replaces
@@ -118,16 +119,18 @@ TEST_F(DirectorTest, AReplaceDuringATransitionWinsAndEndsTheSceneItWasBringingIn
         {"plain replace", 1.0f, 0,
          {"a enter", "a ready", "b enter", "a exit", "a cleanup", "b exit", "b cleanup", "a freed", "b freed",
           "c enter", "c ready"}},
+        {"back to the scene it left", 1.0f, 1.0f, {"a enter", "a ready", "b enter", "b exit", "b cleanup", "a ready",
+                                                   "b freed"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Director::getInstance()->reset();
         journal.clear();
-        runScene(journalScene("a", journal));
+        eng::Scene* a = runScene(journalScene("a", journal));
         eng::Scene* b = journalScene("b", journal);
         eng::Scene* third = nullptr;
         b->getChildren()[0]->runAction(eng::Sequence::create({eng::DelayTime::create(0.5f), eng::CallFunc::create([&] {
-            third = journalScene("c", journal);
+            third = c.backToA ? a : journalScene("c", journal);
             Director::getInstance()->replaceScene(c.second > 0 ? eng::TransitionFade::create(c.second, third) : third);
         })}));
         Director::getInstance()->replaceScene(eng::TransitionFade::create(c.first, b));
