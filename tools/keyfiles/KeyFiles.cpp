@@ -4,7 +4,7 @@
 #include <fstream>
 #include <optional>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/platform/WholeFile.h"
 #include "services/LumoUserDataKeyArchive.h"
 
