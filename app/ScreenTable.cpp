@@ -3,6 +3,7 @@
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
 #include "story/SceneRead06.h"
+#include "story/SceneRead07.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
@@ -10,5 +11,6 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::Page6, SceneRead06::scene);
+    fill(Destination::Page7, SceneRead07::scene);
     return rows;
 }
