@@ -7,8 +7,11 @@
 #include "engine/nodes/Sprite.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
+#include "story/PageMoves.h"
 
 using namespace eng;
+using PageMoves::jumpInPlace;
+using PageMoves::rock;
 using P = SceneRead06;
 
 namespace {
@@ -38,13 +41,6 @@ constexpr const char* kTailSheet = "gfx/SceneRead06/MonyetEkor.png";
 constexpr int kTailColumns = 6;
 constexpr int kTailCells = 12;
 constexpr Rect tailCell(int k) { return {74.0f * (k % kTailColumns), 162.0f * (k / kTailColumns), 74, 162}; }
-
-FiniteTimeAction* jumpInPlace(float seconds, float height) { return JumpBy::create(seconds, Vec2(0, 0), height, 1); }
-
-FiniteTimeAction* rock(float degrees, float step, unsigned times) {
-    return Repeat::create(Sequence::create({RotateBy::create(step, degrees), RotateBy::create(step, -degrees)}),
-                          times);
-}
 
 // The monkey's five beats in 4.8 s: four of 1 s, then one of 0.8 s, each out and back.
 FiniteTimeAction* fiveBeats(const std::function<FiniteTimeAction*(float seconds, bool out)>& step) {

@@ -5,8 +5,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/screen/ScreenProtocol.h"
+#include "story/PageMoves.h"
 
 using namespace eng;
+using PageMoves::rock;
 using P = SceneRead07;
 
 namespace {
@@ -41,11 +43,6 @@ constexpr Vec2 kShipBackAtLeft{-545, 598};
 
 // The flowers turn about this point of their picture.
 constexpr PartAnchor kFlowerPivot = anchorMoved(0.7f, 0.7f);
-
-FiniteTimeAction* rock(float degrees, float step, unsigned times) {
-    return Repeat::create(Sequence::create({RotateBy::create(step, degrees), RotateBy::create(step, -degrees)}),
-                          times);
-}
 
 // The peel not thrown yet blinks out while the other flies.
 FiniteTimeAction* blinkOutAWhile() {

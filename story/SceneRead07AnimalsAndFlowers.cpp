@@ -4,14 +4,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/screen/Pictures.h"
+#include "story/PageMoves.h"
 #include "story/SceneRead07.h"
 
 using namespace eng;
+using PageMoves::jumpInPlace;
 using P = SceneRead07;
 
 namespace {
-
-FiniteTimeAction* jumpInPlace(float seconds, float height) { return JumpBy::create(seconds, Vec2(0, 0), height, 1); }
 
 // A puff of smoke drifts by `delta` as it shows (or, last, fades away).
 FiniteTimeAction* puff(const Vec2& delta, bool fadeAway = false) {

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Utf8.h"
+#include "services/CustomVar.h"
 #include "tests/story/StoryPageTest.h"
 
 namespace test {
@@ -112,6 +114,41 @@ protected:
             }
             expectSamePoses(opening, poses(shown, neverResting));
         }
+    }
+
+    struct ChainStart {
+        double at;  // seconds after the page opened
+        const char* sound;  // the animation's first
+    };
+    // Opens the page in automatic reading: the chain head starts with the page (its first
+    // sound `head`), the chain goes on at `starts`, the narration turns the page at
+    // `turnAt` seconds; from then on the page is silent.
+    void expectAutomaticReading(const char* head, const std::vector<ChainStart>& starts, double turnAt) {
+        CustomVar::autoPlay = true;
+        CustomVar::playVoice = true;
+        open();
+        EXPECT_EQ(sounds().front(), head);
+        const double opened = now();
+        const auto heard = recordUntil([&] { return !events("transition").empty(); });
+        EXPECT_NEAR(now() - opened, turnAt, 2 * kFrame);
+        std::size_t next = 0;
+        for (const auto& sound : heard) {
+            if (next < starts.size() && sound.name == starts[next].sound) {
+                EXPECT_NEAR(sound.at, starts[next].at, 2 * kFrame) << sound.name;
+                ++next;
+            }
+        }
+        EXPECT_EQ(next, starts.size());
+        EXPECT_EQ(events("transition").front().field("kind"), "page_turn");
+        const auto afterTurn = record(2);
+        EXPECT_TRUE(afterTurn.empty()) << afterTurn.size() << " sounds after the turn";
+        EXPECT_EQ(currentScreen(), "StoryPageStandIn");
+    }
+
+    static void expectLoggedOnceMissing(const std::vector<std::string>& pictures) {
+        const auto& lines = eng::Log::lines();
+        for (const std::string& picture : pictures)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), "HILANG " + picture), 1) << picture;
     }
 
     Page* shown = nullptr;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
-#include "services/CustomVar.h"
 #include "services/screen/Destinations.h"
 #include "story/SceneRead07.h"
 #include "tests/story/PageChecks.h"
@@ -191,43 +189,26 @@ TEST_F(SceneRead07Test, WithoutItsSheetsTheHenAndTheTurtleKeepTheirTimesAndEachS
     tap({519, 275});
     EXPECT_NEAR(secondsUntil([&] { return shown->readyAyam; }), 2.1, 2 * kFrame);
     EXPECT_NEAR(secondsUntil([&] { return shown->readyKuraKura; }), 2.4 - 2.1, 2 * kFrame);
-    for (const std::string sheet : {"gfx/SceneRead07/Ayam.png", "gfx/SceneRead07/KuraBiasaKepala.png"}) {
-        const auto& lines = eng::Log::lines();
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), "HILANG " + sheet), 1) << sheet;
-    }
+    expectLoggedOnceMissing({"gfx/SceneRead07/Ayam.png", "gfx/SceneRead07/KuraBiasaKepala.png"});
 }
 
 TEST_F(SceneRead07Test, AutomaticReadingChainsTheTargetsAndTurnsThePageDuringTheFourthFlower) {
-    CustomVar::autoPlay = true;
-    CustomVar::playVoice = true;
-    open();
-    EXPECT_EQ(sounds().front(), "sfx/Shared/07Monyet");  // the first stage starts with the page
-    const double opened = now();
-    const auto heard = recordUntil([&] { return !events("transition").empty(); });
-    EXPECT_NEAR(now() - opened, 20.9, 2 * kFrame);
-    // Each animation's first sound marks its start.
-    const struct {
-        double at;
-        const char* sound;
-    } starts[] = {
-        {2.0, "sfx/Shared/07Monyet"},    {4.0, "sfx/Shared/07Monyet"},    {6.8, "sfx/Shared/07Asap"},
-        {9.2, "sfx/Shared/07Kura2"},     {10.8, "sfx/Shared/07Kura3"},    {12.0, "sfx/Shared/04Pohon"},
-        {14.1, "sfx/Shared/03Rakun"},    {15.4, "sfx/Shared/02Batu1"},    {17.5, "sfx/Shared/07Bunga01Do"},
-        {18.5, "sfx/Shared/07Bunga02Re"}, {19.5, "sfx/Shared/07Bunga03Mi"}, {20.5, "sfx/Shared/07Bunga04Fa"},
-    };
-    std::size_t next = 0;
-    for (const auto& sound : heard)
-        if (next < std::size(starts) && sound.name == starts[next].sound) {
-            EXPECT_NEAR(sound.at, starts[next].at, 2 * kFrame) << sound.name;
-            ++next;
-        }
-    EXPECT_EQ(next, std::size(starts));
-    EXPECT_EQ(events("transition").front().field("kind"), "page_turn");
+    expectAutomaticReading("sfx/Shared/07Monyet",
+                           {{2.0, "sfx/Shared/07Monyet"},
+                            {4.0, "sfx/Shared/07Monyet"},
+                            {6.8, "sfx/Shared/07Asap"},
+                            {9.2, "sfx/Shared/07Kura2"},
+                            {10.8, "sfx/Shared/07Kura3"},
+                            {12.0, "sfx/Shared/04Pohon"},
+                            {14.1, "sfx/Shared/03Rakun"},
+                            {15.4, "sfx/Shared/02Batu1"},
+                            {17.5, "sfx/Shared/07Bunga01Do"},
+                            {18.5, "sfx/Shared/07Bunga02Re"},
+                            {19.5, "sfx/Shared/07Bunga03Mi"},
+                            {20.5, "sfx/Shared/07Bunga04Fa"}},
+                           20.9);
     // The fourth flower ends during the turn, silent, and hands on to nothing.
-    const auto afterTurn = record(2);
-    EXPECT_TRUE(afterTurn.empty()) << afterTurn.size() << " sounds after the turn";
     for (const char* note : {kNotes[4], kNotes[5], kNotes[6], kNotes[7]}) EXPECT_FALSE(played(note)) << note;
-    EXPECT_EQ(currentScreen(), "StoryPageStandIn");
 }
 
 }  // namespace
