@@ -25,9 +25,11 @@ extern const AssetSet kSplash;
 extern const AssetSet kMenu;
 extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
+extern const AssetSet kPage6;
+extern const AssetSet kPage7;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1, &kPage6, &kPage7};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
