@@ -8,8 +8,8 @@
 #include "services/LumoRes.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
-#include "shell/SplashTimes.h"
 #include "services/screen/Steps.h"
+#include "shell/SplashTimes.h"
 
 eng::Scene* SceneSplash::scene() { return sceneWithScreen<SceneSplash>(); }
 
@@ -20,7 +20,7 @@ bool SceneSplash::init() {
     for (const char* sound : {"sfx/lumoworks", "sfx/splash_tiko", "sfx/splash_star"}) LumoAudio::preloadEffect(sound);
     addPictures();
     listenToTouchesAndKeys(this);
-    LumoAudio::playEffect("sfx/lumoworks");
+    playSound("sfx/lumoworks");
     runAction(afterDelay(splash::kLogoScreen, [this] { playOpening(); }));
     return true;
 }

@@ -4,9 +4,9 @@
 // to the menu hub. Touches and keys change nothing.
 #include "engine/base/Ref.h"
 #include "engine/input/KeyCode.h"
-#include "engine/nodes/Layer.h"
 #include "engine/nodes/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "services/screen/Screen.h"
 
 namespace eng {
 class Event;
@@ -15,7 +15,7 @@ class Sprite;
 class Touch;
 }  // namespace eng
 
-class SceneSplash : public eng::Layer {
+class SceneSplash : public Screen {
 public:
     static eng::Scene* scene();
     bool init() override;

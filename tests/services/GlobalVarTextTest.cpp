@@ -4,8 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/nodes/Label.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/nodes/Label.h"
 #include "services/GlobalVar.h"
 
 namespace {
@@ -62,8 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelTimer,
                                            TimerCase{-1, "00:00"}, TimerCase{INT_MIN, "00:00"}));
 
 TEST(LabelFormatters, NullLabelIsIgnored) {
+    eng::Log::clear();
     GlobalVar::setLabelWithValue(nullptr, 7, 3);
     GlobalVar::setLabelTimer(nullptr, 61);
+    EXPECT_TRUE(eng::Log::lines().empty());
 }
 
 }  // namespace
