@@ -30,6 +30,25 @@ void LastPagesTest::expectPose(const eng::Node* node, const Pose& pose) {
     EXPECT_EQ(now.opacity, pose.opacity);
 }
 
+std::vector<LastPagesTest::Pose> LastPagesTest::posesOfChildren(const eng::Node* parent) {
+    std::vector<Pose> all;
+    for (const eng::Node* child : parent->getChildren()) all.push_back(poseOf(child));
+    return all;
+}
+
+void LastPagesTest::expectAtRest(const eng::Node* parent, const std::vector<Pose>& before,
+                                 const std::function<void(const eng::Node*, Pose&)>& change) {
+    const auto& children = parent->getChildren();
+    ASSERT_EQ(children.size(), before.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "child " << i);
+        EXPECT_EQ(children[i]->getNumberOfRunningActions(), 0u);
+        Pose expected = before[i];
+        if (change) change(children[i], expected);
+        expectPose(children[i], expected);
+    }
+}
+
 void LastPagesTest::expectSounds(const std::vector<TimedSound>& heard, const std::vector<TimedSound>& expected) {
     ASSERT_EQ(heard.size(), expected.size());
     for (std::size_t i = 0; i < heard.size(); ++i) {

@@ -37,11 +37,6 @@ protected:
         return timesPlayed(target.ownSound) > before;
     }
     bool allReady() const { return eight->readyKuraKura && eight->readyMonyet && eight->readyPisang; }
-    std::vector<Pose> poses() const {
-        std::vector<Pose> all;
-        for (const eng::Node* child : eight->getChildren()) all.push_back(poseOf(child));
-        return all;
-    }
 
     SceneRead08* eight = nullptr;
 };
@@ -86,23 +81,17 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
     for (const auto& a : animations) {
         SCOPED_TRACE(a.target.label);
         open();
-        const std::vector<Pose> before = poses();
+        const std::vector<Pose> before = posesOfChildren(eight);
         tap(a.target.at);
         const double start = now();
         const auto heard = recordUntil([&] { return allReady(); });
         EXPECT_NEAR(now() - start, a.seconds, 2 * kFrame);
         expectSounds(heard, a.heard);
         frames(2);
-        const auto& parts = eight->getChildren();
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "child " << i);
-            EXPECT_EQ(parts[i]->getNumberOfRunningActions(), 0u);
-            Pose expected = before[i];
+        expectAtRest(eight, before, [&](const eng::Node* part, Pose& pose) {
             // The turtles leave the monkey's left eye at half size.
-            if (parts[i] == eight->monyetMataKiri && a.target.label == kTurtles.label)
-                expected.scaleX = expected.scaleY = 0.5f;
-            expectPose(parts[i], expected);
-        }
+            if (part == eight->monyetMataKiri && a.target.label == kTurtles.label) pose.scaleX = pose.scaleY = 0.5f;
+        });
     }
 }
 
@@ -110,7 +99,7 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
 // turtles' push swings it too, and the two swings add up to an upright bunch at the end.
 TEST_F(SceneRead08Test, TheFirstToFinishFreesTheTurtlesAndOverlappingSwingsAddUp) {
     open();
-    const std::vector<Pose> before = poses();
+    const std::vector<Pose> before = posesOfChildren(eight);
     ASSERT_TRUE(answers(kMonkey));
     advance(0.5f);
     ASSERT_TRUE(answers(kBananas));
@@ -123,12 +112,9 @@ TEST_F(SceneRead08Test, TheFirstToFinishFreesTheTurtlesAndOverlappingSwingsAddUp
         return allReady() && eight->pisangGundalGandul->getNumberOfRunningActions() == 0 &&
                eight->monyetMataKiri->getNumberOfRunningActions() == 0;
     });
-    const auto& parts = eight->getChildren();
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i] == eight->monyetMataKiri) continue;
-        SCOPED_TRACE(testing::Message() << "child " << i);
-        expectPose(parts[i], before[i]);
-    }
+    expectAtRest(eight, before, [&](const eng::Node* part, Pose& pose) {
+        if (part == eight->monyetMataKiri) pose.scaleX = pose.scaleY = 0.5f;
+    });
 }
 
 }  // namespace

@@ -15,11 +15,6 @@ using P = SceneRead09;
 class SceneRead09Test : public test::LastPagesTest {
 protected:
     SceneRead09* open() { return nine = openPage<SceneRead09>(); }
-    std::vector<Pose> poses() const {
-        std::vector<Pose> all;
-        for (const eng::Node* child : nine->getChildren()) all.push_back(poseOf(child));
-        return all;
-    }
     SceneRead09* nine = nullptr;
 };
 
@@ -45,7 +40,7 @@ TEST_F(SceneRead09Test, EachTargetMovesForItsTimeWithItsSoundsAndComesBack) {
     for (const auto& t : targets) {
         SCOPED_TRACE(t.label);
         open();
-        const std::vector<Pose> before = poses();
+        const std::vector<Pose> before = posesOfChildren(nine);
         tap(t.at);
         EXPECT_FALSE(nine->*t.ready);
         const double start = now();
@@ -53,15 +48,10 @@ TEST_F(SceneRead09Test, EachTargetMovesForItsTimeWithItsSoundsAndComesBack) {
         EXPECT_NEAR(now() - start, t.seconds, 2 * kFrame);
         expectSounds(heard, t.heard);
         frames(2);
-        const auto& parts = nine->getChildren();
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "child " << i);
-            EXPECT_EQ(parts[i]->getNumberOfRunningActions(), 0u);
-            Pose expected = before[i];
+        expectAtRest(nine, before, [&](const eng::Node* part, Pose& pose) {
             // The sporty turtle's head comes back 4 points right of and below its first place.
-            if (parts[i] == nine->kuraSportyKepala && t.ready == &P::readyKuraTopi) expected.position = {294, 218};
-            expectPose(parts[i], expected);
-        }
+            if (part == nine->kuraSportyKepala && t.ready == &P::readyKuraTopi) pose.position = {294, 218};
+        });
     }
 }
 
