@@ -51,7 +51,8 @@ TEST_F(SceneRead08Test, WhileOneTargetMovesTheOthersAnswerAsTheTableSays) {
         {kBananas, false, true, false},
     };
     for (const auto& row : table) {
-        const std::pair<Target, bool> taps[] = {{kTurtles, row.turtles}, {kMonkey, row.monkey}, {kBananas, row.bananas}};
+        const std::pair<Target, bool> taps[] = {
+            {kTurtles, row.turtles}, {kMonkey, row.monkey}, {kBananas, row.bananas}};
         for (const auto& [target, expected] : taps) {
             SCOPED_TRACE(testing::Message() << row.moving.label << " moving, " << target.label << " tapped");
             open();

@@ -70,7 +70,8 @@ TEST_F(SceneTamatTest, TimelineInBothModesWithTheMusicOnAndOff) {
     } cases[] = {
         {"automatic, music on: home with the theme", true, true, {"tamat", "stop", "theme looped"}, true, {}},
         {"automatic, music off: home in silence", true, false, {"tamat", "stop"}, true, {}},
-        {"manual, music on: the theme takes over, the pair speaks", false, true, {"tamat", "theme looped"}, false, idle},
+        {"manual, music on: the theme takes over, the pair speaks", false, true, {"tamat", "theme looped"}, false,
+         idle},
         {"manual, music off: the narration runs on", false, false, {"tamat"}, false, idle},
     };
     for (const auto& c : cases) {
