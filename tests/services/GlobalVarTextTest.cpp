@@ -11,6 +11,13 @@
 
 namespace {
 
+// A label made outside the frame loop waits in the autorelease pool: drain it when done.
+template <typename Case>
+class LabelCase : public ::testing::TestWithParam<Case> {
+protected:
+    void TearDown() override { eng::AutoreleasePool::drain(); }
+};
+
 struct PaddedCase {
     int value;
     int digits;
@@ -19,7 +26,7 @@ struct PaddedCase {
 
 void PrintTo(const PaddedCase& c, std::ostream* out) { *out << c.value << " in " << c.digits << " digits"; }
 
-class LabelWithValue : public ::testing::TestWithParam<PaddedCase> {};
+class LabelWithValue : public LabelCase<PaddedCase> {};
 
 TEST_P(LabelWithValue, PadsWithZerosUpToDigits) {
     const PaddedCase& c = GetParam();
@@ -47,7 +54,7 @@ struct TimerCase {
 
 void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.seconds << " s"; }
 
-class LabelTimer : public ::testing::TestWithParam<TimerCase> {};
+class LabelTimer : public LabelCase<TimerCase> {};
 
 TEST_P(LabelTimer, ShowsMinutesAndSeconds) {
     const TimerCase& c = GetParam();

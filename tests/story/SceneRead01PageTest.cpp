@@ -135,22 +135,16 @@ TEST_F(SceneRead01PageTest, TheMenuHoldsTheButtonsThenTheSwitchesEachWithItsPict
 
 // Page 1 has no page before it: Previous goes home like Home does.
 TEST_F(SceneRead01PageTest, PreviousGoesHomeAndNextTurnsToPageTwo) {
-    const struct {
-        bool next;
-        const char* kind;
-        const char* screen;
-    } cases[] = {{false, "fade", "SceneMenu"}, {true, "page_turn", "StoryPageStandIn"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+    auto leaveBy = [&](eng::MenuItemSprite* (StoryPage::*button)() const) {
         trace.clear();
         openPageOne();
-        press(c.next ? page1->nextButton() : page1->previousButton());
+        press((page1->*button)());
         advance(1.6f);
         const auto turns = events("transition");
-        ASSERT_EQ(turns.size(), 1u);
-        EXPECT_EQ(turns.front().field("kind"), c.kind);
-        EXPECT_EQ(currentScreen(), c.screen);
-    }
+        return turns.size() == 1 ? turns.front().field("kind") + " to " + currentScreen() : "no single turn";
+    };
+    EXPECT_EQ(leaveBy(&StoryPage::previousButton), "fade to SceneMenu");
+    EXPECT_EQ(leaveBy(&StoryPage::nextButton), "page_turn to StoryPageStandIn");
 }
 
 TEST_F(SceneRead01PageTest, ReportsItselfAndStartsItsMusicLooped) {
