@@ -9,10 +9,8 @@
 #include "services/screen/Screen.h"
 
 namespace eng {
-class Event;
 class Label;
 class Sprite;
-class Touch;
 }  // namespace eng
 
 class SceneTamat : public Screen {
@@ -22,10 +20,8 @@ public:
     bool init() override;
 
     // Taps work from the moment the page is built, in both modes; every touch is taken.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch*, eng::Event*) {}
-    void onTouchEnded(eng::Touch*, eng::Event*) {}
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     eng::Sprite* backdrop = nullptr;  // runs the idle loop
     eng::Sprite* panel = nullptr;
