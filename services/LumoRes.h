@@ -1,5 +1,7 @@
 #pragma once
 // The app's resources: the resource root put in front of every asset path.
+#include <atomic>
+#include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -18,6 +20,7 @@ public:
     // The root, loaded from the scrambled store while it is unset. A stored root that
     // cannot be read is logged and counts as none.
     static std::string getResourcesPath();
+    static constexpr std::size_t kShortestRoot = 5;
 
     // --- Pictures and buttons ---
     // A picture name becomes respath + [resolution folder] + "gfx/" + name, or with
@@ -63,4 +66,30 @@ public:
                            int posType, int isFullPath);
     static void initButton(eng::MenuItemSprite* item, const std::string& normal, const std::string& disabled,
                            eng::MenuItem::Callback callback, int posType, int isFullPath, bool pressNormal);
+
+    // --- Resource pack ---
+    // Stores the root (writable folder + "Resources/" unless one is stored), restores the
+    // pack's archive to the writable folder and unpacks it there on a detached worker.
+    // Refused (logged) while an unpacking runs; a pack whose marker search runs past its
+    // end is logged and nothing more happens.
+    static void unzipResources();
+    // Extracts every entry next to the archive; true on success. A pack with an entry
+    // that would land outside that folder (absolute, a drive letter, a back slash, a ".."
+    // step) or whose name does not fit 511 bytes is refused whole before anything is
+    // written. Refused (false) while another unpacking runs.
+    static bool unzipFile(const std::string& archivePath, bool removeAfter, const std::string& password);
+    // "(processed/total)", or "(done)" from the start of the last entry.
+    static std::string getUnzipProgress();
+    static bool getUnzIsDone();
+    // True from the start of an unpacking until its worker has finished, well or not.
+    static bool isUnzipping();
+    // The folder part: the text before the last "/" or "\", else the whole text.
+    static std::string basename(const std::string& path);
+
+    // Written by the unpacking worker, read by the engine thread.
+    static std::atomic<bool> unzDone;
+    static std::atomic<int> unzTotal;
+    static std::atomic<int> unzProcessed;
+    // Called on the unpacking thread as each entry starts, after the progress is set.
+    static std::function<void(int entry)> unzEntryStarted;
 };
