@@ -7,8 +7,14 @@
 #include "engine/base/Geometry.h"
 #include "engine/nodes/MenuItem.h"
 
+#include "engine/nodes/Label.h"
+
 namespace eng {
+class Mesh;
+class ParticleSystemQuad;
 class Sprite;
+class Sprite3D;
+class SpriteFrame;
 }  // namespace eng
 
 class LumoRes {
@@ -26,11 +32,15 @@ public:
     // A picture name becomes respath + [resolution folder] + "gfx/" + name, or with
     // isFullPath respath + name unchanged.
 
-    // Where pictures come from: 0 files under "gfx/"; any other value none (empty
-    // sprites), sprite frames by bare name (1) included until the engine caches frames.
+    // Where pictures come from: 0 files under "gfx/"; 1 frames of the engine's sprite-frame
+    // cache by bare name (texture packs); any other value none (empty sprites).
     static int mode;
     // Assets in two resolutions, "sd_res/" for device capability code 1, else "hd_res/".
     static bool USING_DOUBLE_RESOURCES;
+    // "sd_res/" or "hd_res/" while two resolutions are on, else empty.
+    static std::string resolutionFolder();
+    // The file of a picture by the rule above; empty when the mode names no file.
+    static std::string picturePath(const std::string& name, bool isFullPath);
 
     // Never null: a missing picture file is logged ("HILANG <path>"), flagged in the
     // scrambled store as "assetLoaded" false, and gives an empty 0 x 0 sprite.
@@ -92,4 +102,36 @@ public:
     static std::atomic<int> unzProcessed;
     // Called on the unpacking thread as each entry starts, after the progress is set.
     static std::function<void(int entry)> unzEntryStarted;
+
+    // --- Labels, frames, texture packs, 3D textures ---
+    // Font files and names get the resource root in front; the rest goes to the engine as it is.
+    static eng::Label* createLabelTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                      const eng::Size& dimensions, eng::TextHAlignment hAlignment,
+                                      eng::TextVAlignment vAlignment);
+    static eng::Label* createLabelTTF(eng::TTFConfig config, const std::string& text,
+                                      eng::TextHAlignment hAlignment, int maxLineWidth);
+    static eng::Label* createLabelSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                             const eng::Size& dimensions, eng::TextHAlignment hAlignment,
+                                             eng::TextVAlignment vAlignment);
+
+    // Mode 1: a new frame of the cached frame's texture, the rectangle offset from the
+    // frame's origin; mode 0: a frame of the picture respath + name; else none.
+    static eng::SpriteFrame* getSpriteFrameWithAdditionalRect(const std::string& name, const eng::Rect& rect);
+
+    // Mode 1 only: the sheet respath + [resolution folder] + "tpack/" + name (".plist" and
+    // ".png"), added to the sprite-frame cache once; a missing list is reported like a
+    // missing picture and the cache is asked all the same.
+    static void loadTexturePack(const std::string& name);
+    static void unloadTexturePack(const std::string& name);
+
+    // respath + [resolution folder unless isFullPath] + name. A missing model is logged
+    // ("HILANG <path>") and flagged with a plain "assetLoaded" false in the settings store.
+    static eng::Sprite3D* createSprite3D(const std::string& name, bool isFullPath);
+    static void initSprite3D(eng::Sprite3D* sprite, const std::string& name, bool isFullPath);
+    // Textures at respath + [resolution folder] + name.
+    static void setSprite3DTexture(eng::Sprite3D* sprite, const std::string& name);
+    static void setMeshTexture(eng::Mesh* mesh, const std::string& name);
+    // Mode 1 without isFullPath: the named frame's part of its sheet; otherwise the picture
+    // by the picture rule.
+    static void setParticleTexture(eng::ParticleSystemQuad* system, const std::string& name, bool isFullPath);
 };
