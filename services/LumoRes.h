@@ -2,12 +2,15 @@
 // The app's resources: the resource root put in front of every asset path.
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/nodes/MenuItem.h"
 
 #include "engine/nodes/Label.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace eng {
 class Mesh;
@@ -134,4 +137,39 @@ public:
     // Mode 1 without isFullPath: the named frame's part of its sheet; otherwise the picture
     // by the picture rule.
     static void setParticleTexture(eng::ParticleSystemQuad* system, const std::string& name, bool isFullPath);
+
+    // --- Skeletal-animation data, read once for many nodes ---
+    // Names are normalised to "spine/" + the name without ".json" or ".atlas"; the files
+    // are respath + that + ".json" and ".atlas". The atlas name "samadenganjson" is the
+    // JSON name.
+    struct preloadedSkeletonData {
+        std::string name;
+        std::unique_ptr<eng::SkeletonData> skeletonData;  // null when the JSON file could not be read
+        std::unique_ptr<eng::AttachmentLoader> attachmentLoader;
+        std::unique_ptr<eng::SkeletonAtlas> atlas;
+    };
+    // In order of preloading; a name may be there twice, lookups take the first.
+    static std::vector<preloadedSkeletonData> preloadPool;
+
+    static std::string _setSpineDirIfNotExist(const std::string& name);
+    static std::string _removeSpExtensionIfExist(const std::string& name);
+
+    // Reads both files and appends a record, also for a name already there.
+    static eng::SkeletonData* preloadSkeletonData(const std::string& json, const std::string& atlas, float scale);
+    static eng::SkeletonData* preloadSkeletonData(const std::string& name, float scale);
+    static eng::SkeletonData* getPreloadedSkeletonDataByName(const std::string& name);
+
+    // From preloaded data (the cache keeps it; the scale plays no part), else from the
+    // files with the scale, logged as made without preload. Nodes from cached data must go
+    // before their data is unloaded.
+    static eng::SkeletonAnimation* createSkeletonByDataName(const std::string& json, const std::string& atlas,
+                                                            float scale);
+    static void initSkeletonByDataName(eng::SkeletonAnimation* node, const std::string& json,
+                                       const std::string& atlas, float scale);
+
+    static void _unloadSkeletonData(preloadedSkeletonData& record);
+    static void unloadSkeletonData(eng::SkeletonData* data);
+    // Only the folder is added to the name, not the extension removed.
+    static void unloadSkeletonDataByName(const std::string& name);
+    static void unloadAllSkeletonData();
 };
