@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -184,6 +185,20 @@ TEST_F(LumoResPackTest, PackedArchivesOfEveryShape) {
     EXPECT_TRUE(fs::is_directory(data() + "Resources/gfx"));
     EXPECT_FALSE(LumoRes::unzipFile("no-folder.zip", false, ""));
     EXPECT_FALSE(LumoRes::unzipFile(data() + "missing.zip", false, ""));
+}
+
+// Info-ZIP's archives: deflated entries with data descriptors, folders included.
+TEST_F(LumoResPackTest, AnArchiveOfTheZipCommandUnpacks) {
+    if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "no zip command";
+    const std::string source = temp.file("zipped/");
+    ASSERT_TRUE(fixtures::writeFile(source + "Resources/gfx/a.txt", std::string(5000, 'a')));
+    ASSERT_TRUE(fixtures::writeFile(source + "Resources/b.txt", "b"));
+    const std::string command = "cd '" + source + "' && zip -q -r -P 'pass word' '" + data() + "dat.zip' Resources";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(LumoRes::unzipFile(data() + "dat.zip", false, "wrong"));
+    EXPECT_TRUE(LumoRes::unzipFile(data() + "dat.zip", true, "pass word"));
+    EXPECT_EQ(readText(data() + "Resources/gfx/a.txt"), std::string(5000, 'a'));
+    EXPECT_EQ(readText(data() + "Resources/b.txt"), "b");
 }
 
 TEST_F(LumoResPackTest, EntriesThatLeaveTheFolderRefuseThePackWhole) {
