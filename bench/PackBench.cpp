@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "services/LumoRes.h"
 #include "services/LumoResPackFormat.h"
 #include "tests/support/fixtures/Fixtures.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ZipFile.h"

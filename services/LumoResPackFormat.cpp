@@ -1,6 +1,6 @@
 #include "services/LumoResPackFormat.h"
 
-#include "app/Config.h"
+#include "config/Config.h"
 
 namespace lumo_res {
 

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "services/LumoRes.h"
 #include "services/LumoResPackFormat.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/platform/ZipWriter.h"
 #include "services/LumoResPackFormat.h"
 
