@@ -1,4 +1,5 @@
 // Every screen of the app in its row. A screen that lands fills its row here.
+#include "games/SceneGameTebakKata.h"
 #include "games/SceneResult.h"
 #include "services/screen/Destinations.h"
 #include "shell/SceneMenu.h"
@@ -9,6 +10,7 @@ Destinations::Table Destinations::builtScreens() {
     auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
+    fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
     fill(Destination::Result, SceneResult::scene);
     return rows;
 }

@@ -141,13 +141,13 @@ struct PlayAgain {
 class PlayAgainTest : public SceneResultTest, public ::testing::WithParamInterface<PlayAgain> {};
 
 // Play again after the bounce asks for an ad, unloads the screen's sounds and fades to the
-// same game; 0, the number of no game played yet, leads home as the menu button does. Any
+// same game (stand-ins for the games not built yet); 0, the number of no game played yet, leads home as the menu button does. Any
 // other number that names no game leaves nothing but the ad request and the unloaded
 // sounds: the screen stays, and its menu button still leads home.
 TEST_P(PlayAgainTest, ReopensTheSameGame) {
     const PlayAgain& c = GetParam();
     for (int game = 1; game <= Destinations::kGameCount; ++game)
-        Destinations::row(Destinations::game(game)) = &standins::game;
+        if (!Destinations::exists(Destinations::game(game))) Destinations::row(Destinations::game(game)) = &standins::game;
     openWith(c.game, 0);
     untilButtonsAnswer();
     LumoAds::_isFirstAd = true;
@@ -173,7 +173,7 @@ TEST_P(PlayAgainTest, ReopensTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGameNumber, PlayAgainTest,
-                         ::testing::Values(PlayAgain{1, "GameStandIn"}, PlayAgain{2, "GameStandIn"},
+                         ::testing::Values(PlayAgain{1, "SceneGameTebakKata"}, PlayAgain{2, "GameStandIn"},
                                            PlayAgain{3, "GameStandIn"}, PlayAgain{4, "GameStandIn"},
                                            PlayAgain{0, "MenuStandIn"}, PlayAgain{-1, ""}, PlayAgain{5, ""}));
 
