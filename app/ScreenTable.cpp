@@ -1,4 +1,5 @@
 // Every screen of the app in its row. A screen that lands fills its row here.
+#include "games/SceneGameTapTap.h"
 #include "games/SceneGameTebakKata.h"
 #include "games/SceneResult.h"
 #include "services/screen/Destinations.h"
@@ -11,6 +12,7 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
+    fill(Destination::TapTheMonkey, SceneGameTapTap::scene);
     fill(Destination::Result, SceneResult::scene);
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/scene/Director.h"
 #include "services/screen/Destinations.h"
@@ -10,6 +11,20 @@
 class MenuStandIn : public eng::Layer {};
 
 namespace test {
+namespace {
+
+std::string panelText(const eng::Node* game, eng::TextHAlignment alignment) {
+    for (const eng::Node* child : game->getChildren())
+        for (const eng::Node* inner : child->getChildren())
+            if (auto* label = dynamic_cast<const eng::Label*>(inner); label && label->getHorizontalAlignment() == alignment)
+                return label->getString();
+    return {};
+}
+
+}  // namespace
+
+std::string GameTest::timerOf(const eng::Node* game) { return panelText(game, eng::TextHAlignment::LEFT); }
+std::string GameTest::scoreOf(const eng::Node* game) { return panelText(game, eng::TextHAlignment::RIGHT); }
 
 eng::Scene* menuStandIn() { return sceneWithScreen<MenuStandIn>(); }
 

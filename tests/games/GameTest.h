@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/Node.h"
 #include "tests/support/app/ScreenTest.h"
 
 namespace test {
@@ -29,6 +30,9 @@ protected:
     // Effects played so far by name ("sfx/star"), in order, and how often one was.
     std::vector<std::string> sounds() const;
     int played(const std::string& sound) const;
+    // The texts of a game's timer and score labels (left- and right-aligned in their panels).
+    static std::string timerOf(const eng::Node* game);
+    static std::string scoreOf(const eng::Node* game);
     // Transitions started so far, by kind.
     std::vector<std::string> transitions() const;
 };

@@ -1,5 +1,6 @@
 // A game whose pictures are all missing still plays out its time and hands over its result.
 #include "engine/base/Log.h"
+#include "games/SceneGameTapTap.h"
 #include "games/SceneGameTebakKata.h"
 #include "services/GlobalVar.h"
 #include "tests/support/app/ScreenTest.h"
@@ -23,6 +24,11 @@ protected:
 TEST_F(MissingPicturesTest, SpellTheWord) {
     playsOutItsTime<SceneGameTebakKata>(63.0f, 1);
     EXPECT_TRUE(eng::Log::contains("HILANG gfx/SceneGameTebakKata/TebakKataHuruf"));
+}
+
+TEST_F(MissingPicturesTest, TapTheMonkey) {
+    playsOutItsTime<SceneGameTapTap>(96.0f, 2);
+    EXPECT_TRUE(eng::Log::contains("HILANG gfx/SceneGameTapTap/Musuh.png"));
 }
 
 }  // namespace

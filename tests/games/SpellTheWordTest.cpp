@@ -62,16 +62,8 @@ protected:
             advance(0.25f);
         }
     }
-    std::string score() const { return label(1)->getString(); }
-    std::string timer() const { return label(0)->getString(); }
-    // 0 the timer's label, 1 the score's, found in their panels.
-    eng::Label* label(int which) const {
-        int seen = 0;
-        for (eng::Node* child : game->getChildren())
-            for (eng::Node* inner : child->getChildren())
-                if (auto* l = dynamic_cast<eng::Label*>(inner); l && seen++ == which) return l;
-        return nullptr;
-    }
+    std::string timer() const { return timerOf(game); }
+    std::string score() const { return scoreOf(game); }
 
     SceneGameTebakKata* game = nullptr;
     double opened = 0;
