@@ -15,6 +15,17 @@ struct TimedEvent {
     std::string name;  // the screen's name or the transition's kind
 };
 
+// Each screen and transition in order, on time to two frames.
+template <size_t N>
+void expectRoad(const std::vector<TimedEvent>& seen, const TimedEvent (&expected)[N]) {
+    ASSERT_EQ(seen.size(), N);
+    for (size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(seen[i].event, expected[i].event) << i;
+        EXPECT_EQ(seen[i].name, expected[i].name) << i;
+        EXPECT_NEAR(seen[i].time, expected[i].time, 2.0 / 60) << seen[i].name;
+    }
+}
+
 class RoadScriptTest : public test::ScreenTest {
 protected:
     void SetUp() override {
@@ -54,12 +65,7 @@ TEST_F(RoadScriptTest, TapsLeadFromTheSplashToPageOneAndBackToTheMenu) {
         {14.5, "transition", "fade"}, {14.5, "scene", "SceneRead01"}, {20.5, "transition", "fade"},
         {20.5, "scene", "SceneMenu"},
     };
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].event, expected[i].event) << i;
-        EXPECT_EQ(seen[i].name, expected[i].name) << i;
-        EXPECT_NEAR(seen[i].time, expected[i].time, 2.0 / 60) << seen[i].name;
-    }
+    expectRoad(seen, expected);
 }
 
 // The hub at 10 s; spell the word half a second after its button (14 s), the hub again
@@ -74,12 +80,7 @@ TEST_F(RoadScriptTest, TapsLeadFromTheMenuThroughTheGamesAndTheResultScreen) {
         {119.3, "transition", "fade_up"},    {119.3, "scene", "SceneResult"},   {125.5, "transition", "fade"},
         {125.5, "scene", "SceneGameTapTap"},
     };
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].event, expected[i].event) << i;
-        EXPECT_EQ(seen[i].name, expected[i].name) << i;
-        EXPECT_NEAR(seen[i].time, expected[i].time, 2.0 / 60) << seen[i].name;
-    }
+    expectRoad(seen, expected);
 }
 
 }  // namespace
