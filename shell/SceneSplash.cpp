@@ -44,9 +44,3 @@ void SceneSplash::addPictures() {
 }
 
 bool SceneSplash::onTouchBegan(eng::Touch*, eng::Event*) { return !isFreeze; }
-
-void SceneSplash::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void SceneSplash::onTouchEnded(eng::Touch*, eng::Event*) {}
-
-void SceneSplash::onKeyReleased(eng::KeyCode, eng::Event*) {}
