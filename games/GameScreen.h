@@ -19,7 +19,7 @@ class Ref;
 
 class GameScreen : public Screen {
 public:
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     void defaultButtonCallback(eng::Ref* sender);
     // Stops the game's sounds, music and timeline, then leaves by closeTarget.
     void afterClosing();

@@ -160,10 +160,6 @@ bool SceneGameTapTap::hit(Character& character, const eng::Vec2& at, const char*
     return true;
 }
 
-void SceneGameTapTap::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void SceneGameTapTap::onTouchEnded(eng::Touch*, eng::Event*) {}
-
 void SceneGameTapTap::updateTimer(float) {
     countSecond();
     if (waktu <= 0) timeUp();

@@ -22,9 +22,7 @@ public:
     bool init() override;
 
     // Claimed always; counts hits once play has started and until time is up.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     void playOpening();
     void sMulai();

@@ -25,10 +25,10 @@ public:
     bool init() override;
 
     // Claimed always; picks up a loose tile, or replays the word on the picture frame.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     // Only while a tile is dragged: it follows the finger, then lands or flies home.
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     void playOpening();
     void startGame();

@@ -143,10 +143,6 @@ void SceneResult::press(eng::Sprite* button, int target) {
     });
 }
 
-void SceneResult::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void SceneResult::onTouchEnded(eng::Touch*, eng::Event*) {}
-
 void SceneResult::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key != eng::KeyCode::BACK || !takeWayOut()) return;
     playSound(kTouchSound);

@@ -23,11 +23,9 @@ public:
     bool init() override;
 
     // The two buttons, each only at its full size; always claimed.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     // The back key goes home at once, stars or not.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     void playOpening();
     void showFinal();
