@@ -5,12 +5,16 @@
 #include "services/screen/Destinations.h"
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
+#include "story/SceneRead06.h"
+#include "story/SceneRead07.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
     auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
+    fill(Destination::Page6, SceneRead06::scene);
+    fill(Destination::Page7, SceneRead07::scene);
     fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
     fill(Destination::TapTheMonkey, SceneGameTapTap::scene);
     fill(Destination::Result, SceneResult::scene);
