@@ -1,5 +1,6 @@
 // Every screen of the app in its row. A screen that lands fills its row here.
 #include "services/screen/Destinations.h"
+#include "shell/SceneBye.h"
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
 
@@ -8,5 +9,6 @@ Destinations::Table Destinations::builtScreens() {
     auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
+    fill(Destination::ExitScreen, SceneBye::scene);
     return rows;
 }

@@ -20,14 +20,19 @@ struct AssetSet {
 };
 
 // One set a screen (the story frame's buttons are one set of their own), each in the
-// file of its folder: ShellAssets.cpp, StoryAssets.cpp, ...
+// file of its folder: ShellAssets.cpp, StoryAssets.cpp, GrownUpsAssets.cpp, ...
 extern const AssetSet kSplash;
 extern const AssetSet kMenu;
 extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
+extern const AssetSet kParentalGate;
+extern const AssetSet kSettings;
+extern const AssetSet kAppsWebView;
+extern const AssetSet kExitScreen;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1};
+inline const AssetSet* const kAllSets[] = {&kSplash,       &kMenu,     &kStoryFrame,  &kPage1,
+                                           &kParentalGate, &kSettings, &kAppsWebView, &kExitScreen};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.

@@ -1,8 +1,10 @@
 #include "tests/support/app/ScreenTest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -31,6 +33,17 @@ void resetSharedState() {
     LumoAudio::_autoLanguage = true;
     LumoUserData::_raw.clear();
     LumoRes::respath.clear();
+}
+
+// Counts down skip over the matches on the way.
+eng::Sprite* findPicture(eng::Node* node, const std::string& name, int& skip) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) {
+        const eng::Texture2D* texture = sprite->getTexture();
+        if (texture && texture->getPath().ends_with("/" + name) && skip-- == 0) return sprite;
+    }
+    for (eng::Node* child : node->getChildren())
+        if (eng::Sprite* found = findPicture(child, name, skip)) return found;
+    return nullptr;
 }
 }  // namespace
 
@@ -101,6 +114,16 @@ std::vector<std::string> ScreenTest::effectPaths() const {
     std::vector<std::string> paths;
     for (const auto& e : player->effects()) paths.push_back(e.request.path);
     return paths;
+}
+
+int ScreenTest::played(const std::string& sound) const {
+    const std::vector<std::string> paths = effectPaths();
+    return static_cast<int>(
+        std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return p.ends_with(sound + ".ogg"); }));
+}
+
+eng::Sprite* ScreenTest::pictureUnder(eng::Node* root, const std::string& name, int nth) {
+    return findPicture(root, name, nth);
 }
 
 std::string ScreenTest::currentScreen() const {
