@@ -2,6 +2,7 @@
 #include "services/screen/Destinations.h"
 #include "shell/SceneBye.h"
 #include "shell/SceneMenu.h"
+#include "shell/ScenePersetujuan.h"
 #include "story/SceneRead01.h"
 
 Destinations::Table Destinations::builtScreens() {
@@ -9,6 +10,7 @@ Destinations::Table Destinations::builtScreens() {
     auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
+    fill(Destination::ParentalGate, ScenePersetujuan::scene);
     fill(Destination::ExitScreen, SceneBye::scene);
     return rows;
 }
