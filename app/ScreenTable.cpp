@@ -3,6 +3,7 @@
 #include "shell/SceneBye.h"
 #include "shell/SceneMenu.h"
 #include "shell/ScenePersetujuan.h"
+#include "shell/SceneSetting.h"
 #include "story/SceneRead01.h"
 
 Destinations::Table Destinations::builtScreens() {
@@ -11,6 +12,7 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::ParentalGate, ScenePersetujuan::scene);
+    fill(Destination::Settings, SceneSetting::scene);
     fill(Destination::ExitScreen, SceneBye::scene);
     return rows;
 }
