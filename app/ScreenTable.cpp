@@ -2,6 +2,7 @@
 #include "services/screen/Destinations.h"
 #include "shell/SceneBye.h"
 #include "shell/SceneMenu.h"
+#include "shell/SceneMore.h"
 #include "shell/ScenePersetujuan.h"
 #include "shell/SceneSetting.h"
 #include "story/SceneRead01.h"
@@ -13,6 +14,7 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::ParentalGate, ScenePersetujuan::scene);
     fill(Destination::Settings, SceneSetting::scene);
+    fill(Destination::AppsWebView, SceneMore::scene);
     fill(Destination::ExitScreen, SceneBye::scene);
     return rows;
 }

@@ -41,6 +41,8 @@ extern const std::string_view kInstagramPageUrl;
 extern const std::string_view kTwitterPageUrl;
 extern const std::string_view kGooglePlusPageUrl;
 extern const std::string_view kStoreDetailsUrlPrefix;
+// The maker's apps site, whose brand pages the web view shows.
+extern const std::string_view kAppsSiteUrl;
 // The maker's sticker set in a sticker store, opened from the settings panel.
 extern const std::string_view kStickerStorePageUrl;
 // The only schemes the system browser is handed: web pages and the store's own links.

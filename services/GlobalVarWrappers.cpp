@@ -72,17 +72,19 @@ void GlobalVar::jniCopyScreenshot(const std::string& fileName) {
     copyScreenshot(fullPath.c_str(), fileName.c_str());
 }
 
-void GlobalVar::jniShowUrl(const std::string& url) {
+// Whether the system could open the address is the platform's.
+bool GlobalVar::jniShowUrl(const std::string& url) {
     if (!mayOpenInBrowser(url)) {
         eng::log("Refused to open %s in the browser: not a web or store link", url.c_str());
-        return;
+        return false;
     }
     eng::Application* app = eng::Application::getInstance();
     if (!app) {
         eng::log("No application to open %s", url.c_str());
-        return;
+        return false;
     }
     app->openURL(url);
+    return true;
 }
 
 void GlobalVar::jniShowFB() { jniShowUrl(std::string(config::kFacebookPageUrl)); }

@@ -172,14 +172,14 @@ TEST_F(Wrappers, ShowUrlOpensOnlyWebAndStoreLinks) {
     for (const Case& c : cases) {
         eng::Application::clearOpenedUrls();
         eng::Log::clear();
-        GlobalVar::jniShowUrl(c.url);
+        EXPECT_EQ(GlobalVar::jniShowUrl(c.url), c.opened) << c.url;
         EXPECT_EQ(eng::Application::openedUrls().size(), c.opened ? 1u : 0u) << c.url;
         EXPECT_EQ(eng::Log::contains("Refused"), !c.opened) << c.url;
     }
 }
 
 TEST_F(Wrappers, ShowUrlWithoutAnApplicationIsLoggedOnly) {
-    GlobalVar::jniShowUrl("https://example.com/");
+    EXPECT_FALSE(GlobalVar::jniShowUrl("https://example.com/"));
     EXPECT_TRUE(eng::Application::openedUrls().empty());
     EXPECT_TRUE(eng::Log::contains("https://example.com/"));
 }

@@ -14,6 +14,7 @@
 #include "services/LumoAudio.h"
 #include "services/screen/Destinations.h"
 #include "shell/SceneSetting.h"
+#include "tests/support/app/BrowserApplication.h"
 #include "tests/support/app/ScreenTest.h"
 #include "tests/support/app/StandInScreens.h"
 
@@ -28,14 +29,6 @@ const eng::Vec2 kFacebook{490, 710};
 const eng::Vec2 kGetSticker{302, 80};
 constexpr float kEntrance = 1.0f;
 constexpr float kBounce = 0.5f;
-
-// The system browser is the application's.
-class BrowserApplication : public eng::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
 
 class SettingsPanelTest : public test::ScreenTest {
 protected:
@@ -66,7 +59,7 @@ protected:
         return methods;
     }
 
-    BrowserApplication browser;
+    test::BrowserApplication browser;
 };
 
 struct Entrance {
