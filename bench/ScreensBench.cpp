@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AppEnvironment.h"
+#include "bench/BuildScene.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -13,21 +14,8 @@
 
 namespace {
 
-template <eng::Scene* (*Build)()>
-void BM_BuildScene(benchmark::State& state) {
-    bench::AppEnvironment app;
-    placeholders::writeAll(app.assets());
-    for (auto _ : state) {
-        eng::Scene* scene = Build();
-        benchmark::DoNotOptimize(scene);
-        // The scene never runs: it goes with the pool, and the actions and timers its init
-        // started, with the texture cache, go with the reset, so every build is a first one.
-        eng::AutoreleasePool::drain();
-        eng::Director::getInstance()->reset();
-    }
-}
-BENCHMARK(BM_BuildScene<SceneMenu::scene>)->Name("BM_BuildScene/SceneMenu")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BuildScene<SceneRead01::scene>)->Name("BM_BuildScene/SceneRead01")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::BM_BuildScene<SceneMenu::scene>)->Name("BM_BuildScene/SceneMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::BM_BuildScene<SceneRead01::scene>)->Name("BM_BuildScene/SceneRead01")->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfPage1AutomaticReading(benchmark::State& state) {
     bench::AppEnvironment app;
