@@ -29,12 +29,6 @@ bool SceneBye::init() {
 
 bool SceneBye::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
-void SceneBye::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void SceneBye::onTouchEnded(eng::Touch*, eng::Event*) {}
-
-void SceneBye::onKeyReleased(eng::KeyCode, eng::Event*) {}
-
 // The hub stopped the music already; a theme started meanwhile must not outlast the app.
 void SceneBye::playOpening() {
     LumoAudio::stopBackgroundMusic();

@@ -2,7 +2,6 @@
 // The last screen: the farewell, the mascot popping up in the middle, and 2 s after the
 // screen is built the end of the app, whatever the reader does meanwhile. Touches and
 // the back key change nothing.
-#include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "services/screen/Screen.h"
 
@@ -18,10 +17,7 @@ public:
     bool init() override;
 
     // Claimed, so nothing under the screen sees it; nothing else.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     void playOpening();
     void exitApp();

@@ -93,8 +93,6 @@ void SceneMore::onKeyPressed(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::BACK) buttonCloseCb(nullptr);
 }
 
-void SceneMore::onKeyReleased(eng::KeyCode, eng::Event*) {}
-
 // Before the page has loaded (its redirects) everything stays in the view; after, a link
 // leaves for the browser. A link the browser is not handed stays unloaded.
 bool SceneMore::onWebViewShouldStartLoading(eng::WebView*, const std::string& url) {

@@ -26,9 +26,8 @@ public:
     static std::string pageFor(int language);
     bool init() override;
 
-    // The back key closes, on its press.
+    // The back key closes, on its press; its release does nothing.
     void onKeyPressed(eng::KeyCode key, eng::Event* event);
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     // True lets the page load the address.
     bool onWebViewShouldStartLoading(eng::WebView* view, const std::string& url);

@@ -38,11 +38,9 @@ public:
 
     // Claimed unless the gate is frozen. A choice's press leaves the gate unfrozen, so
     // close and undo still answer while it bounces.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     // The back key presses close.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     void playOpening();
     void afterOpening();

@@ -32,10 +32,6 @@ bool ScenePersetujuan::onTouchBegan(eng::Touch* touch, eng::Event*) {
     return true;
 }
 
-void ScenePersetujuan::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void ScenePersetujuan::onTouchEnded(eng::Touch*, eng::Event*) {}
-
 // Freezes like a touch on close: a second back press during the bounce does nothing.
 void ScenePersetujuan::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::BACK && !isFreeze) pressClose();

@@ -25,11 +25,9 @@ public:
     bool init() override;
 
     // Claimed while the panel takes presses; the menu above the layer sees them first.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     // The back key presses Close.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     // Each does nothing during the entrance and once the panel is closing. The five ways
     // out of the app may be pressed again at any time, and each press acts.

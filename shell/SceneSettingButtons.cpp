@@ -48,10 +48,6 @@ void SceneSetting::afterOpening() { isFreeze = false; }
 
 bool SceneSetting::onTouchBegan(eng::Touch*, eng::Event*) { return !isFreeze; }
 
-void SceneSetting::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void SceneSetting::onTouchEnded(eng::Touch*, eng::Event*) {}
-
 void SceneSetting::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::BACK) ButtonCloseCallback(closeButton);
 }
