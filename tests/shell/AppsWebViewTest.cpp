@@ -35,9 +35,6 @@ protected:
         view = eng::WebView::active().at(0);
         loader = pictureUnder(runningScene(), "Loader.png");
     }
-    static void at(double seconds) {
-        while (eng::Director::getInstance()->getTotalTime() < seconds - 1e-6) frames(1);
-    }
     static void pressBackOnly() { eng::Director::getInstance()->getEventDispatcher()->keyPressed(eng::KeyCode::BACK); }
     int webViewsBuilt() const {
         int n = 0;
@@ -183,12 +180,7 @@ TEST_P(AppsWebViewRouteTest, EachNavigationGoesWhereItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigations, AppsWebViewRouteTest, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<Route>& param) { return test::caseName(param.param.name); });
 
 // The back key acts on its press; its release, a second press and the exit link during
 // the fade change nothing; the native view goes at once.

@@ -52,12 +52,7 @@ TEST_P(ParentalGatePicksTest, SlotsAndButtonsFollowThePicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ParentalGatePicksTest, testing::ValuesIn(kPickCases),
-                         [](const testing::TestParamInfo<PickCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<PickCase>& param) { return test::caseName(param.param.name); });
 
 TEST(ParentalGateTargets, TheFirstTwoDifferAndTheThirdMayRepeatEither) {
     int repeats = 0;

@@ -7,12 +7,7 @@
 
 namespace {
 
-class ParentalGateTimelineTest : public ParentalGateTest {
-protected:
-    static void at(double seconds) {
-        while (eng::Director::getInstance()->getTotalTime() < seconds - 1e-6) frames(1);
-    }
-};
+using ParentalGateTimelineTest = ParentalGateTest;
 
 TEST_F(ParentalGateTimelineTest, TouchesAreTakenFromSevenTenthsOfASecond) {
     open({1, 2, 3}, false);

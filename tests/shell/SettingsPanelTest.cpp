@@ -41,9 +41,6 @@ protected:
         runScene(SceneSetting::scene());
         if (settle) advance(kEntrance);
     }
-    static void at(double seconds) {
-        while (eng::Director::getInstance()->getTotalTime() < seconds - 1e-6) frames(1);
-    }
     eng::Node* panel() const { return runningScene()->getChildByTag(1); }
     // The menu item showing this picture.
     eng::Node* button(const std::string& picture) const {

@@ -1,10 +1,12 @@
 #include "tests/support/app/ScreenTest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -124,6 +126,17 @@ int ScreenTest::played(const std::string& sound) const {
 
 eng::Sprite* ScreenTest::pictureUnder(eng::Node* root, const std::string& name, int nth) {
     return findPicture(root, name, nth);
+}
+
+void ScreenTest::at(double seconds) {
+    while (eng::Director::getInstance()->getTotalTime() < seconds - 1e-6) frames(1);
+}
+
+std::string caseName(const char* text) {
+    std::string name;
+    for (const char* p = text; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
 }
 
 std::string ScreenTest::currentScreen() const {

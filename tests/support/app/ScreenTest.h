@@ -29,6 +29,9 @@ struct TraceEvent {
     std::string field(const std::string& key) const;
 };
 
+// A parameterised case's name for the test's name: its letters and digits.
+std::string caseName(const char* text);
+
 class ScreenTest : public EngineTest {
 protected:
     void SetUp() override;
@@ -53,6 +56,8 @@ protected:
     // The nth sprite under root (root included, depth first) showing this picture
     // ("ButtonClose.png"); null when there is none.
     static eng::Sprite* pictureUnder(eng::Node* root, const std::string& name, int nth = 0);
+    // Steps frames until this many seconds of engine time have passed.
+    static void at(double seconds);
     // The screen class whose layer entered last ("SceneMenu"), empty before any.
     std::string currentScreen() const;
 
