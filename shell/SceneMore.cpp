@@ -60,6 +60,15 @@ bool SceneMore::init() {
     return true;
 }
 
+// The view may outlive the screen (whoever fires its events holds it): its handlers go
+// with the screen, and it loads nothing more.
+SceneMore::~SceneMore() {
+    if (!webView) return;
+    webView->setOnShouldStartLoading([](eng::WebView*, const std::string&) { return false; });
+    webView->setOnDidFinishLoading({});
+    webView->setOnDidFailLoading({});
+}
+
 void SceneMore::addLoader() {
     loader = spriteFromPath("internal/MoreApps/Loader.png");
     loader->setColor({255, 102, 0});

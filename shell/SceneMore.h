@@ -25,6 +25,7 @@ public:
     // value the second brand's page.
     static std::string pageFor(int language);
     bool init() override;
+    ~SceneMore() override;
 
     // The back key closes, on its press; its release does nothing.
     void onKeyPressed(eng::KeyCode key, eng::Event* event);

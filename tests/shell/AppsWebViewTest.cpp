@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/screen/Destinations.h"
 #include "shell/SceneMore.h"
@@ -151,7 +152,9 @@ protected:
 TEST_P(AppsWebViewRouteTest, EachNavigationGoesWhereItShould) {
     const Route& r = GetParam();
     open();
-    eng::RefPtr<eng::WebView> held(view);
+    // The old screen's view and loader, held past a hand-over.
+    eng::RefPtr<eng::WebView> heldView(view);
+    eng::RefPtr<eng::Sprite> heldLoader(loader);
     reach(r.state);
     const size_t urls = eng::Application::openedUrls().size();
     const int built = webViewsBuilt();
@@ -218,6 +221,19 @@ TEST_F(AppsWebViewTest, LateEventsAfterTheCloseChangeNothing) {
     view->fireFinished(kSite);
     view->fireFailed(kSite);
     EXPECT_TRUE(events("message_box").empty());
+}
+
+// The hub's fade into the web view may still run when the exit link comes: the latest
+// screen handed over wins.
+TEST_F(AppsWebViewTest, TheExitLinkDuringTheIncomingFadeStillLeadsToTheHub) {
+    runScene(eng::Scene::create());
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.35f, SceneMore::scene()));
+    advance(0.1f);
+    ASSERT_EQ(eng::WebView::active().size(), 1u);
+    EXPECT_FALSE(eng::WebView::active()[0]->fireShouldStart("webapp:exit"));
+    advance(1.0f);
+    EXPECT_EQ(currentScreen(), "MenuStandIn");
+    EXPECT_NE(runningScene()->getChildByTag(1), nullptr);
 }
 
 TEST_F(AppsWebViewTest, TheMusicIsLeftAlone) {
