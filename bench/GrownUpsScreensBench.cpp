@@ -10,7 +10,9 @@ namespace {
 
 using bench::BM_BuildScene;
 
-BENCHMARK(BM_BuildScene<ScenePersetujuan::scene>)->Name("BM_BuildScene/ScenePersetujuan")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildScene<ScenePersetujuan::scene>)
+    ->Name("BM_BuildScene/ScenePersetujuan")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildScene<SceneSetting::scene>)->Name("BM_BuildScene/SceneSetting")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildScene<SceneMore::scene>)->Name("BM_BuildScene/SceneMore")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildScene<SceneBye::scene>)->Name("BM_BuildScene/SceneBye")->Unit(benchmark::kMicrosecond);

@@ -74,8 +74,7 @@ void SceneMore::addLoader() {
     loader->setColor({255, 102, 0});
     loader->setPosition(visibleCentre());
     loader->setScale(0.75f);
-    loader->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::DelayTime::create(kSpinStep), eng::CallFunc::create([this] { spinLoaderStep(); })})));
+    loader->runAction(eng::RepeatForever::create(afterDelay(kSpinStep, [this] { spinLoaderStep(); })));
     addChild(loader, kLoaderZOrder);
 }
 

@@ -9,7 +9,6 @@
 // ScenePersetujuan.cpp builds the screen and runs its opening and closing;
 // ScenePersetujuanPicks.cpp takes the touches, the picks and the undo.
 #include <array>
-#include <functional>
 
 #include "engine/base/Geometry.h"
 #include "engine/input/KeyCode.h"
@@ -18,7 +17,6 @@
 
 namespace eng {
 class Event;
-class Node;
 class Sprite;
 class Touch;
 }  // namespace eng

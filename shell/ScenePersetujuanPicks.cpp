@@ -1,6 +1,8 @@
 // The gate's touches: the choices fill the slots from the left, undo empties them from
 // the right, close and open leave.
+#include <array>
 #include <cstdio>
+#include <functional>
 
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
@@ -20,7 +22,9 @@ eng::FiniteTimeAction* bounce(std::array<float, 4> scales, std::function<void()>
                                   eng::CallFunc::create(std::move(step))});
 }
 
-eng::FiniteTimeAction* buttonBounce(std::function<void()> step) { return bounce({1.1f, 0.9f, 1.1f, 1.0f}, std::move(step)); }
+eng::FiniteTimeAction* buttonBounce(std::function<void()> step) {
+    return bounce({1.1f, 0.9f, 1.1f, 1.0f}, std::move(step));
+}
 
 }  // namespace
 

@@ -183,7 +183,9 @@ TEST_P(AppsWebViewRouteTest, EachNavigationGoesWhereItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigations, AppsWebViewRouteTest, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& param) { return test::caseName(param.param.name); });
+                         [](const testing::TestParamInfo<Route>& param) {
+                             return test::caseName(param.param.name);
+                         });
 
 // The back key acts on its press; its release, a second press and the exit link during
 // the fade change nothing; the native view goes at once.

@@ -52,7 +52,9 @@ TEST_P(ParentalGatePicksTest, SlotsAndButtonsFollowThePicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ParentalGatePicksTest, testing::ValuesIn(kPickCases),
-                         [](const testing::TestParamInfo<PickCase>& param) { return test::caseName(param.param.name); });
+                         [](const testing::TestParamInfo<PickCase>& param) {
+                             return test::caseName(param.param.name);
+                         });
 
 TEST(ParentalGateTargets, TheFirstTwoDifferAndTheThirdMayRepeatEither) {
     int repeats = 0;
