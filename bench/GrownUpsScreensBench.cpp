@@ -1,6 +1,6 @@
 // Building the screens beside the story on the stand-in assets: the parental gate, the
 // settings panel, the web view of the maker's apps and the exit screen.
-#include "bench/BuildScene.h"
+#include "bench/ScreenBench.h"
 #include "shell/SceneBye.h"
 #include "shell/SceneMore.h"
 #include "shell/ScenePersetujuan.h"
