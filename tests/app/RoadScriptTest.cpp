@@ -1,7 +1,8 @@
-// The road scripts through the real runner, by taps at design points, with every screen
-// change in the trace: from the splash screen to page 1 and back to the menu hub, and the
-// grown-ups' road from the hub through the parental gate, the settings panel, the web
-// view and the exit screen to the end of the app.
+// The road scripts through the real runner, by taps and drags at design points, with
+// every screen change in the trace: from the splash screen to page 1 and back to the menu
+// hub; through the games to the result screen; and the grown-ups' road from the hub
+// through the parental gate, the settings panel, the web view and the exit screen to the
+// end of the app.
 #include "tests/app/ScriptRunTest.h"
 
 namespace {
@@ -15,6 +16,18 @@ TEST_F(RoadScriptTest, TapsLeadFromTheSplashToPageOneAndBackToTheMenu) {
                  {{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
                   {14.5, "transition", "fade"}, {14.5, "scene", "SceneRead01"}, {20.5, "transition", "fade"},
                   {20.5, "scene", "SceneMenu"}});
+}
+
+// The hub at 10 s; spell the word half a second after its button (14 s), the hub again
+// half a second after Home (20.5 s); tap the monkey at 24.5 s, the result screen when its
+// time is up (4.3 s opening + 90 s + 0.5 s), and the same game again after the bounce.
+TEST_F(RoadScriptTest, TapsLeadFromTheMenuThroughTheGamesAndTheResultScreen) {
+    expectEvents(run(TIKO_GAMES_ROAD_SCRIPT, 130),
+                 {{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
+                  {14, "transition", "fade"}, {14, "scene", "SceneGameTebakKata"}, {20.5, "transition", "fade"},
+                  {20.5, "scene", "SceneMenu"}, {24.5, "transition", "fade"}, {24.5, "scene", "SceneGameTapTap"},
+                  {119.3, "transition", "fade_up"}, {119.3, "scene", "SceneResult"}, {125.5, "transition", "fade"},
+                  {125.5, "scene", "SceneGameTapTap"}});
 }
 
 // The seed the script was written for makes the gate name the objects it taps. The gate

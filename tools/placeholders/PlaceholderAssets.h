@@ -30,15 +30,19 @@ extern const AssetSet kPage7;
 extern const AssetSet kPage8;
 extern const AssetSet kPage9;
 extern const AssetSet kEnding;
+extern const AssetSet kResult;
+extern const AssetSet kSpellTheWord;
+extern const AssetSet kTapTheMonkey;
 extern const AssetSet kParentalGate;
 extern const AssetSet kSettings;
 extern const AssetSet kAppsWebView;
 extern const AssetSet kExitScreen;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash,  &kMenu,         &kStoryFrame, &kPage1,       &kPage6,
-                                           &kPage7,   &kPage8,        &kPage9,      &kEnding,      &kParentalGate,
-                                           &kSettings, &kAppsWebView, &kExitScreen};
+inline const AssetSet* const kAllSets[] = {&kSplash,       &kMenu,        &kStoryFrame,   &kPage1,        &kPage6,
+                                           &kPage7,        &kPage8,       &kPage9,        &kEnding,       &kResult,
+                                           &kSpellTheWord, &kTapTheMonkey, &kParentalGate, &kSettings, &kAppsWebView,
+                                           &kExitScreen};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
