@@ -3,7 +3,11 @@
 #include "games/SceneGameTebakKata.h"
 #include "games/SceneResult.h"
 #include "services/screen/Destinations.h"
+#include "shell/SceneBye.h"
 #include "shell/SceneMenu.h"
+#include "shell/SceneMore.h"
+#include "shell/ScenePersetujuan.h"
+#include "shell/SceneSetting.h"
 #include "story/SceneRead01.h"
 #include "story/SceneRead06.h"
 #include "story/SceneRead07.h"
@@ -24,5 +28,9 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
     fill(Destination::TapTheMonkey, SceneGameTapTap::scene);
     fill(Destination::Result, SceneResult::scene);
+    fill(Destination::ParentalGate, ScenePersetujuan::scene);
+    fill(Destination::Settings, SceneSetting::scene);
+    fill(Destination::AppsWebView, SceneMore::scene);
+    fill(Destination::ExitScreen, SceneBye::scene);
     return rows;
 }
