@@ -113,8 +113,8 @@ std::vector<T*> EventDispatcher::ordered() const {
     return fixedLow;
 }
 
-void EventDispatcher::touchBegan(int id, const Vec2& location, const Vec2& locationInView) {
-    if (!_enabled) return;
+bool EventDispatcher::touchBegan(int id, const Vec2& location, const Vec2& locationInView) {
+    if (!_enabled) return false;
     releaseTouch(id);
     ActiveTouch& active = _touches[id];
     active.touch = new Touch(id, location, locationInView);
@@ -124,18 +124,20 @@ void EventDispatcher::touchBegan(int id, const Vec2& location, const Vec2& locat
         if (!live(l) || !l->onTouchBegan) continue;
         event._currentTarget = l->_node;
         Touch* touch = _touches.count(id) ? _touches[id].touch : nullptr;
-        if (!touch) return;
+        if (!touch) return false;
         bool claimed = l->onTouchBegan(touch, &event);
         if (claimed && l->_registered) {
             auto it = _touches.find(id);
-            if (it == _touches.end()) return;
+            if (it == _touches.end()) return false;
             it->second.claimers.push_back(l);
             if (l->isSwallowTouches()) break;
         }
         if (event.isStopped()) break;
     }
     auto it = _touches.find(id);
-    if (it != _touches.end() && it->second.claimers.empty()) releaseTouch(id);
+    const bool taken = it != _touches.end() && !it->second.claimers.empty();
+    if (it != _touches.end() && !taken) releaseTouch(id);
+    return taken;
 }
 
 void EventDispatcher::touchMoved(int id, const Vec2& location, const Vec2& locationInView) {

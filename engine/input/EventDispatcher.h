@@ -34,8 +34,9 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
 
-    // Platform input, touch locations in design points.
-    void touchBegan(int id, const Vec2& location, const Vec2& locationInView);
+    // Platform input, touch locations in design points. A touch that begins is taken when a
+    // listener claims it.
+    bool touchBegan(int id, const Vec2& location, const Vec2& locationInView);
     void touchMoved(int id, const Vec2& location, const Vec2& locationInView);
     void touchEnded(int id, const Vec2& location, const Vec2& locationInView);
     void touchCancelled(int id);

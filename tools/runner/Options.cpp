@@ -24,9 +24,12 @@ bool parseFrame(const std::string& text, eng::Size& out) {
 
 const char* usage() {
     return "usage: tiko [--assets DIR] [--data DIR] [--frame WxH] [--headless] [--seconds S]\n"
-           "            [--script FILE] [--trace] [--seed N]\n"
-           "  --seed N  seeds the shared random engine (0 .. 4294967295), so that a run that\n"
-           "            draws at random (the parental gate's objects) can be repeated\n";
+           "            [--script FILE] [--trace] [--seed N] [--monkey N]\n"
+           "  --seed N    seeds the shared random engine (0 .. 4294967295), so that a run that\n"
+           "              draws at random (the parental gate's objects) can be repeated\n"
+           "  --monkey N  N events of seeded random input (--seed) over the whole app, headless;\n"
+           "              the app is started again whenever it ends itself; exit code 1 on a\n"
+           "              crash or a sanitizer report, 3 on a screen locked up for 60 s\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -69,6 +72,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.seconds = s;
+        } else if (arg == "--monkey") {
+            if (!value(text)) return result;
+            const char* end = text.data() + text.size();
+            auto [p, ec] = std::from_chars(text.data(), end, o.monkey);
+            if (ec != std::errc() || p != end || text.empty() || o.monkey == 0) {
+                result.error = "--monkey wants a number of events, got '" + text + "'";
+                return result;
+            }
+            o.headless = true;
         } else if (arg == "--seed") {
             if (!value(text)) return result;
             uint32_t seed = 0;

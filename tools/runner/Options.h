@@ -17,6 +17,7 @@ struct Options {
     std::optional<double> seconds;
     // Seeds the shared random engine, so that a run with random draws can be repeated.
     std::optional<uint32_t> seed;
+    unsigned long monkey = 0;  // events of random input; 0: none
     std::string script;
     bool trace = false;
     bool help = false;

@@ -1,6 +1,7 @@
 #include "tools/runner/Runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -35,20 +36,21 @@ void Runner::launch() {
     app->applicationDidFinishLaunching();
 }
 
-void Runner::apply(const ScriptEvent& event) {
+bool Runner::apply(const ScriptEvent& event) {
     using K = ScriptEvent::Kind;
     eng::Director* director = eng::Director::getInstance();
     eng::EventDispatcher* input = director->getEventDispatcher();
     eng::GLView* view = director->getOpenGLView();
     const eng::Vec2 pixel = view ? view->designToView(event.at) : event.at;
     switch (event.kind) {
-        case K::Tap:
-            input->touchBegan(0, event.at, pixel);
-            input->touchEnded(0, event.at, pixel);
-            break;
-        case K::Down: input->touchBegan(0, event.at, pixel); break;
-        case K::Move: input->touchMoved(0, event.at, pixel); break;
-        case K::Up: input->touchEnded(0, event.at, pixel); break;
+        case K::Tap: {
+            const bool taken = input->touchBegan(event.finger, event.at, pixel);
+            input->touchEnded(event.finger, event.at, pixel);
+            return taken;
+        }
+        case K::Down: return input->touchBegan(event.finger, event.at, pixel);
+        case K::Move: input->touchMoved(event.finger, event.at, pixel); break;
+        case K::Up: input->touchEnded(event.finger, event.at, pixel); break;
         case K::Back:
         case K::Key: {
             auto key = event.kind == K::Back ? eng::KeyCode::BACK : static_cast<eng::KeyCode>(event.key);
@@ -81,6 +83,7 @@ void Runner::apply(const ScriptEvent& event) {
             break;
         }
     }
+    return false;
 }
 
 int Runner::run() {
@@ -90,19 +93,34 @@ int Runner::run() {
     const bool paced = !_options.headless;
     auto wallStart = std::chrono::steady_clock::now();
     size_t next = 0;
+    int code = 0;
     for (unsigned long n = 0;; ++n) {
         _time = n * frame;
         while (next < _script.size() && _script[next].time <= _time + 1e-9) apply(_script[next++]);
+        if (_monkey) {
+            for (const ScriptEvent& event : _monkey->eventsDue(_time, director->getRunningScene())) {
+                const bool taken = apply(event);
+                if (event.kind == ScriptEvent::Kind::Down || event.kind == ScriptEvent::Kind::Tap)
+                    _monkey->touchBegan(_time, event.at, taken);
+            }
+        }
         if (director->isEnded()) {
             eng::Trace::emit("exit");
             break;
         }
         if (_options.seconds && _time >= *_options.seconds - 1e-9) break;
+        if (_monkey && _monkey->finished()) break;
+        if (_monkey && _monkey->lockedUp(_time)) {
+            std::fprintf(stderr, "tiko: locked up at %.3f s: %s took no touch for %.0f s\n", _time,
+                         _monkey->currentScreen().c_str(), Monkey::kLockUpSeconds);
+            code = kLockedUp;
+            break;
+        }
         director->mainLoop();
         if (paced) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>((n + 1) * frame));
     }
     director->reset();
-    return 0;
+    return code;
 }
 
 }  // namespace runner

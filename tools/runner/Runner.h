@@ -4,6 +4,7 @@
 // input from a script.
 #include <vector>
 
+#include "tools/runner/Monkey.h"
 #include "tools/runner/Options.h"
 #include "tools/runner/Script.h"
 
@@ -11,18 +12,25 @@ namespace runner {
 
 class Runner {
 public:
+    // The process exit code of a run.
+    static constexpr int kLockedUp = 3;
+
     Runner(Options options, std::vector<ScriptEvent> script);
-    // The process exit code.
+    // Input from a monkey besides the script; the run ends when it has sent all its events.
+    void driveBy(Monkey* monkey) { _monkey = monkey; }
+    // The process exit code: 0, or kLockedUp when the monkey found the app locked up.
     int run();
     double time() const { return _time; }
 
 private:
     void launch();
-    void apply(const ScriptEvent& event);
+    // True when the event began a touch that the screen took.
+    bool apply(const ScriptEvent& event);
 
     Options _options;
     std::vector<ScriptEvent> _script;
     double _time = 0;
+    Monkey* _monkey = nullptr;
 };
 
 }  // namespace runner

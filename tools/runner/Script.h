@@ -15,6 +15,7 @@ struct ScriptEvent {
     double time = 0;
     Kind kind = Kind::Tap;
     eng::Vec2 at;
+    int finger = 0;  // which touch, for two at once
     int key = 0;
     std::string url;
 };

@@ -7,6 +7,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/WholeFile.h"
+#include "tools/runner/MonkeyRun.h"
 #include "tools/runner/Options.h"
 #include "tools/runner/Runner.h"
 #include "tools/runner/Script.h"
@@ -48,17 +49,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tiko: no window backend yet; running headless in real time (Ctrl-C stops it, --trace "
                              "prints what happens)\n");
 
-    auto& files = eng::FileUtils::getInstance();
-    files.setSearchPath(options.assets.empty() ? "" : std::filesystem::absolute(options.assets).string());
-    if (!options.data.empty()) files.setWritablePath(std::filesystem::absolute(options.data).string());
-    eng::UserDefault::reload();
+    auto launch = [&script](const runner::Options& once, runner::Monkey* monkey) {
+        auto& files = eng::FileUtils::getInstance();
+        files.setSearchPath(once.assets.empty() ? "" : std::filesystem::absolute(once.assets).string());
+        if (!once.data.empty()) files.setWritablePath(std::filesystem::absolute(once.data).string());
+        eng::UserDefault::reload();
 
-    runner::Runner app(options, std::move(script));
-    std::unique_ptr<runner::TraceWriter> trace;
-    if (options.trace) {
-        // A line at a time, so a real-time run piped into another program shows events as they come.
-        std::setvbuf(stdout, nullptr, _IOLBF, 0);
-        trace = std::make_unique<runner::TraceWriter>(stdout, [&app] { return app.time(); });
-    }
-    return app.run();
+        runner::Runner app(once, script);
+        app.driveBy(monkey);
+        std::unique_ptr<runner::TraceWriter> trace;
+        if (once.trace) {
+            // A line at a time, so a real-time run piped into another program shows events as they come.
+            std::setvbuf(stdout, nullptr, _IOLBF, 0);
+            trace = std::make_unique<runner::TraceWriter>(stdout, [&app] { return app.time(); });
+        }
+        return app.run();
+    };
+    if (options.monkey)
+        return runner::runMonkey(options, [&](const runner::Options& once, runner::Monkey& monkey) {
+            return launch(once, &monkey);
+        });
+    return launch(options, nullptr);
 }
