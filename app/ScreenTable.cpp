@@ -2,11 +2,13 @@
 #include "services/screen/Destinations.h"
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
+#include "story/SceneRead02.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
     auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
+    fill(Destination::Page2, SceneRead02::scene);
     return rows;
 }

@@ -1,0 +1,151 @@
+#pragma once
+// Checks every page of the tale makes the same way, each from its page's own tables:
+// its tap targets (where a tap lands, which flags it holds, how long it runs, the sounds
+// at their times, the parts back where they began), its automatic reading (when each
+// animation of the chain starts, when the page turns), and its narration lines.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/Utf8.h"
+#include "services/CustomVar.h"
+#include "services/screen/HitTest.h"
+#include "tests/story/StoryPageTest.h"
+
+namespace test {
+
+struct Heard {
+    double at;  // seconds after the tap, or after the page opened
+    std::string name;
+};
+
+template <class Page>
+struct Target {
+    const char* label;
+    eng::Vec2 tapAt;
+    eng::Sprite* Page::*part;  // a part of the target that the tap point lies on
+    std::vector<bool Page::*> flags;  // cleared by the tap, set again by the finish
+    double finish;
+    std::vector<Heard> sounds;
+};
+
+struct Line {
+    const char* opening;
+    std::size_t characters;
+};
+
+class PageCheck : public StoryPageTest {
+protected:
+    // A part's pose: every change an animation makes that the eye sees.
+    struct Pose {
+        eng::Vec2 position;
+        float rotation, scaleX, scaleY;
+        int opacity;
+        bool flipped;
+        eng::Rect frame;
+        std::size_t actions;
+    };
+    static Pose poseOf(const eng::Node* node) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+        return {node->getPosition(), node->getRotation(), node->getScaleX(), node->getScaleY(), node->getOpacity(),
+                sprite && sprite->isFlippedX(), sprite ? sprite->getTextureRect() : eng::Rect(),
+                node->getNumberOfRunningActions()};
+    }
+    static void expectSamePose(const Pose& before, const Pose& after) {
+        EXPECT_TRUE(after.position.equals(before.position, 1e-3f))
+            << "(" << after.position.x << ", " << after.position.y << ")";
+        // Whole turns are no turn.
+        EXPECT_NEAR(std::remainder(after.rotation - before.rotation, 360.0f), 0, 1e-3f) << after.rotation;
+        EXPECT_NEAR(after.scaleX, before.scaleX, 1e-4f);
+        EXPECT_NEAR(after.scaleY, before.scaleY, 1e-4f);
+        EXPECT_EQ(after.opacity, before.opacity);
+        EXPECT_EQ(after.flipped, before.flipped);
+        EXPECT_EQ(after.frame, before.frame);
+        EXPECT_EQ(after.actions, before.actions);
+    }
+
+    // Each target on the page's stand-in assets, one at a time on a fresh page. Parts that
+    // rest elsewhere after their animation, as the page's steps make them, are left out of
+    // the pose check.
+    template <class Page>
+    void expectTargets(const placeholders::AssetSet& assets, const std::vector<Target<Page>>& targets,
+                       const std::vector<eng::Sprite* Page::*>& restElsewhere = {}) {
+        addPlaceholders(placeholders::kStoryFrame);
+        addPlaceholders(assets);
+        for (const Target<Page>& t : targets) {
+            SCOPED_TRACE(t.label);
+            Page* opened = openPage<Page>();
+            EXPECT_TRUE(isTouched(opened->*t.part, t.tapAt)) << "the tap point lies off the part";
+            std::vector<const eng::Node*> parts;
+            std::vector<Pose> before;
+            for (const eng::Node* child : opened->getChildren()) {
+                parts.push_back(child);
+                before.push_back(poseOf(child));
+            }
+            tap(t.tapAt);
+            for (bool Page::*flag : t.flags) EXPECT_FALSE(opened->*flag);
+            auto finished = [&] {
+                for (bool Page::*flag : t.flags)
+                    if (!(opened->*flag)) return false;
+                return true;
+            };
+            const double start = now();
+            const auto heard = recordUntil(finished);
+            EXPECT_NEAR(now() - start, t.finish, 2 * kFrame);
+            expectHeard(heard, t.sounds);
+            frames(2);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                bool elsewhere = false;
+                for (eng::Sprite* Page::*part : restElsewhere) elsewhere |= parts[i] == opened->*part;
+                if (elsewhere) continue;
+                SCOPED_TRACE(testing::Message() << "child " << i);
+                expectSamePose(before[i], poseOf(parts[i]));
+            }
+        }
+    }
+
+    // In automatic reading: each animation's first sound at its start, in order, from the
+    // head at the opening; the page turns `turnAt` seconds after it opened.
+    template <class Page>
+    std::vector<Heard> expectChain(const placeholders::AssetSet& assets, const std::vector<Heard>& starts,
+                                   double turnAt) {
+        addPlaceholders(assets);
+        CustomVar::autoPlay = true;
+        CustomVar::playVoice = true;
+        openPage<Page>();
+        std::vector<Heard> heard;
+        for (const std::string& name : sounds()) heard.push_back({0, name});
+        const double start = now();
+        for (const auto& later : recordUntil([&] { return !events("transition").empty(); })) heard.push_back({later.at, later.name});
+        EXPECT_NEAR(now() - start, turnAt, 2 * kFrame);
+        EXPECT_EQ(events("transition").size(), 1u);
+        for (const Heard& expected : starts) {
+            bool found = false;
+            for (const Heard& h : heard) found |= h.name == expected.name && std::abs(h.at - expected.at) <= 2 * kFrame;
+            EXPECT_TRUE(found) << expected.name << " at " << expected.at;
+        }
+        return heard;
+    }
+
+    template <class Page>
+    void expectLines(const Line (&lines)[4]) {
+        Page* opened = openPage<Page>();
+        for (int i = 0; i < 4; ++i) {
+            const std::string& text = opened->narrationLine(i)->getString();
+            EXPECT_TRUE(text.starts_with(lines[i].opening)) << text;
+            EXPECT_EQ(eng::decodeUtf8(text).size(), lines[i].characters) << text;
+        }
+    }
+
+    static void expectHeard(const std::vector<TimedSound>& heard, const std::vector<Heard>& expected) {
+        ASSERT_EQ(heard.size(), expected.size());
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_EQ(heard[i].name, expected[i].name) << "sound " << i;
+            EXPECT_NEAR(heard[i].at, expected[i].at, 2 * kFrame) << heard[i].name;
+        }
+    }
+};
+
+}  // namespace test
