@@ -3,6 +3,7 @@
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
 #include "story/SceneRead02.h"
+#include "story/SceneRead03.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
@@ -10,5 +11,6 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::Page2, SceneRead02::scene);
+    fill(Destination::Page3, SceneRead03::scene);
     return rows;
 }

@@ -123,7 +123,8 @@ protected:
         EXPECT_EQ(events("transition").size(), 1u);
         for (const Heard& expected : starts) {
             bool found = false;
-            for (const Heard& h : heard) found |= h.name == expected.name && std::abs(h.at - expected.at) <= 2 * kFrame;
+            for (const Heard& h : heard)
+                found |= h.name == expected.name && std::abs(h.at - expected.at) <= 2 * kFrame;
             EXPECT_TRUE(found) << expected.name << " at " << expected.at;
         }
         return heard;
