@@ -4,6 +4,7 @@
 #include "story/SceneRead01.h"
 #include "story/SceneRead02.h"
 #include "story/SceneRead03.h"
+#include "story/SceneRead04.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
@@ -12,5 +13,6 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::Page2, SceneRead02::scene);
     fill(Destination::Page3, SceneRead03::scene);
+    fill(Destination::Page4, SceneRead04::scene);
     return rows;
 }

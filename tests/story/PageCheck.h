@@ -118,7 +118,8 @@ protected:
         std::vector<Heard> heard;
         for (const std::string& name : sounds()) heard.push_back({0, name});
         const double start = now();
-        for (const auto& later : recordUntil([&] { return !events("transition").empty(); })) heard.push_back({later.at, later.name});
+        for (const auto& later : recordUntil([&] { return !events("transition").empty(); }))
+            heard.push_back({later.at, later.name});
         EXPECT_NEAR(now() - start, turnAt, 2 * kFrame);
         EXPECT_EQ(events("transition").size(), 1u);
         for (const Heard& expected : starts) {

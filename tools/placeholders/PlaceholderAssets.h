@@ -27,9 +27,10 @@ extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
 extern const AssetSet kPage2;
 extern const AssetSet kPage3;
+extern const AssetSet kPage4;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1, &kPage2, &kPage3};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1, &kPage2, &kPage3, &kPage4};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
