@@ -5,6 +5,7 @@
 #include "story/SceneRead02.h"
 #include "story/SceneRead03.h"
 #include "story/SceneRead04.h"
+#include "story/SceneRead05.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
@@ -14,5 +15,6 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Page2, SceneRead02::scene);
     fill(Destination::Page3, SceneRead03::scene);
     fill(Destination::Page4, SceneRead04::scene);
+    fill(Destination::Page5, SceneRead05::scene);
     return rows;
 }

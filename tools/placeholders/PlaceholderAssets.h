@@ -28,9 +28,10 @@ extern const AssetSet kPage1;
 extern const AssetSet kPage2;
 extern const AssetSet kPage3;
 extern const AssetSet kPage4;
+extern const AssetSet kPage5;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1, &kPage2, &kPage3, &kPage4};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1, &kPage2, &kPage3, &kPage4, &kPage5};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
