@@ -3,10 +3,12 @@
 // its tap targets (where a tap lands, which flags it holds, how long it runs, the sounds
 // at their times, the parts back where they began), its automatic reading (when each
 // animation of the chain starts, when the page turns), and its narration lines.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Utf8.h"
@@ -29,6 +31,15 @@ struct Target {
     std::vector<bool Page::*> flags;  // cleared by the tap, set again by the finish
     double finish;
     std::vector<Heard> sounds;
+};
+
+// A point inside two targets' rectangles.
+template <class Page>
+struct Overlap {
+    const char* label;
+    eng::Vec2 at;
+    bool Page::*first;   // plays when it is ready
+    bool Page::*second;  // plays while the first is busy
 };
 
 struct Line {
@@ -131,6 +142,21 @@ protected:
         return heard;
     }
 
+    // A tap on the overlap plays the earlier target of the hit-test order, a second tap
+    // while that one is busy the later.
+    template <class Page>
+    void expectOverlaps(const std::vector<Overlap<Page>>& overlaps) {
+        for (const Overlap<Page>& o : overlaps) {
+            SCOPED_TRACE(o.label);
+            Page* opened = openPage<Page>();
+            tap(o.at);
+            EXPECT_FALSE(opened->*o.first);
+            EXPECT_TRUE(opened->*o.second);
+            tap(o.at);
+            EXPECT_FALSE(opened->*o.second);
+        }
+    }
+
     template <class Page>
     void expectLines(const Line (&lines)[4]) {
         Page* opened = openPage<Page>();
@@ -139,6 +165,13 @@ protected:
             EXPECT_TRUE(text.starts_with(lines[i].opening)) << text;
             EXPECT_EQ(eng::decodeUtf8(text).size(), lines[i].characters) << text;
         }
+    }
+
+    // How many log lines so far hold the text.
+    static long logLinesWith(const std::string& text) {
+        const auto& lines = eng::Log::lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     static void expectHeard(const std::vector<TimedSound>& heard, const std::vector<Heard>& expected) {

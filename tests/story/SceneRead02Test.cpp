@@ -64,24 +64,10 @@ TEST_F(SceneRead02Test, TheMonkeyAndHisBananaShareOneLock) {
 }
 
 TEST_F(SceneRead02Test, OverlapsPlayTheEarlierTargetThenTheLaterWhileTheFirstIsBusy) {
-    const struct {
-        const char* label;
-        eng::Vec2 at;
-        bool P::*first;
-        bool P::*second;
-    } overlaps[] = {
+    expectOverlaps<P>({
         {"turtle over his banana", {285, 200}, &P::readyKuraKura, &P::readyPisangKura},
         {"mouse-deer over orange 3", {240, 635}, &P::readyKancil, &P::readyJeruk3},
-    };
-    for (const auto& o : overlaps) {
-        SCOPED_TRACE(o.label);
-        P* read = open();
-        tap(o.at);
-        EXPECT_FALSE(read->*o.first);
-        EXPECT_TRUE(read->*o.second);
-        tap(o.at);
-        EXPECT_FALSE(read->*o.second);
-    }
+    });
 }
 
 TEST_F(SceneRead02Test, TheAddOrderDrawsTheRightMoundOverTheStoneChips) {

@@ -3,7 +3,6 @@
 // in which the monkey plays only at the opening.
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "story/SceneRead03.h"
 #include "tests/story/PageCheck.h"
 
@@ -62,12 +61,7 @@ TEST_F(SceneRead03Test, TheMonkeyAndTheRambutanHoldOneFlag) {
 }
 
 TEST_F(SceneRead03Test, TheMonkeyOverlapsHisTreeInAThinStrip) {
-    P* read = open();
-    tap({750, 421});
-    EXPECT_FALSE(read->readyMonyet);
-    EXPECT_TRUE(read->readyPisangMonyet);
-    tap({750, 421});
-    EXPECT_FALSE(read->readyPisangMonyet);
+    expectOverlaps<P>({{"monkey over his tree", {750, 421}, &P::readyMonyet, &P::readyPisangMonyet}});
 }
 
 TEST_F(SceneRead03Test, FrameSheetsAreCutFromTheirTopLeftAndTheTurtlesTreeKeepsItsLastPicture) {
@@ -103,12 +97,8 @@ TEST_F(SceneRead03Test, WithoutItsSheetsThePageShowsEmptyPartsLogsEachOnceAndKee
     EXPECT_NEAR(secondsUntil([&] { return read->readyMonyet; }), 2.0, 2 * kFrame);
     EXPECT_NEAR(secondsUntil([&] { return read->readyPisangMonyet && read->readyPisangKura; }), 1.0, 2 * kFrame);
     for (const char* sheet : {"gfx/SceneRead03/KuraPisang.png", "gfx/SceneRead03/MonyetKepalaAlternatif2frame.png",
-                              "gfx/SceneRead03/MonyetPisang.png"}) {
-        const auto& lines = eng::Log::lines();
-        const std::string missing = std::string("HILANG ") + sheet;
-        auto reports = [&](const std::string& line) { return line.find(missing) != std::string::npos; };
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), reports), 1) << sheet;
-    }
+                              "gfx/SceneRead03/MonyetPisang.png"})
+        EXPECT_EQ(logLinesWith(std::string("HILANG ") + sheet), 1) << sheet;
     EXPECT_EQ(read->kuraPisang->getContentSize(), eng::Size());
 }
 

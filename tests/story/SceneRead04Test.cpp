@@ -49,25 +49,11 @@ TEST_F(SceneRead04Test, EachTargetRunsItsTimeWithItsSoundsAndEndsWhereItBegan) {
 }
 
 TEST_F(SceneRead04Test, OverlapsPlayTheEarlierTargetThenTheLaterWhileTheFirstIsBusy) {
-    const struct {
-        const char* label;
-        eng::Vec2 at;
-        bool P::*first;
-        bool P::*second;
-    } overlaps[] = {
+    expectOverlaps<P>({
         {"turtle over his tree", {250, 466}, &P::readyKuraKura, &P::readyPisang},
         {"tree over the rabbit", {430, 500}, &P::readyPisang, &P::readyKelinci},
         {"rabbit over the squirrel", {500, 400}, &P::readyKelinci, &P::readyTupai},
-    };
-    for (const auto& o : overlaps) {
-        SCOPED_TRACE(o.label);
-        P* read = open();
-        tap(o.at);
-        EXPECT_FALSE(read->*o.first);
-        EXPECT_TRUE(read->*o.second);
-        tap(o.at);
-        EXPECT_FALSE(read->*o.second);
-    }
+    });
 }
 
 TEST_F(SceneRead04Test, TheButtonsOverTheOrangesTakeTheirOwnTaps) {

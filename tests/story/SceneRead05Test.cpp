@@ -3,7 +3,6 @@
 // steps leave them, the squirrel's two pictures, and its automatic reading.
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "story/SceneRead05.h"
 #include "tests/story/PageCheck.h"
 
@@ -46,24 +45,10 @@ TEST_F(SceneRead05Test, EachTargetRunsItsTimeWithItsSoundsAndEndsWhereItBegan) {
 }
 
 TEST_F(SceneRead05Test, OverlapsPlayTheEarlierTargetThenTheLaterWhileTheFirstIsBusy) {
-    const struct {
-        const char* label;
-        eng::Vec2 at;
-        bool P::*first;
-        bool P::*second;
-    } overlaps[] = {
+    expectOverlaps<P>({
         {"girl turtle over the turtle", {300, 370}, &P::readyKuraCewek, &P::readyKuraKura},
         {"sporty turtle over the snail", {870, 340}, &P::readyKuraTopi, &P::readySiput},
-    };
-    for (const auto& o : overlaps) {
-        SCOPED_TRACE(o.label);
-        P* read = open();
-        tap(o.at);
-        EXPECT_FALSE(read->*o.first);
-        EXPECT_TRUE(read->*o.second);
-        tap(o.at);
-        EXPECT_FALSE(read->*o.second);
-    }
+    });
 }
 
 TEST_F(SceneRead05Test, TheBatBeatsItsWingsFromTheOpeningInBothReadingModes) {
@@ -147,12 +132,8 @@ TEST_F(SceneRead05Test, WithoutItsSheetsThePageShowsEmptyPartsLogsEachOnceAndKee
     P* read = open();
     tap(kBeetle);
     EXPECT_NEAR(secondsUntil([&] { return read->readyKumbang; }), 13.6, 2 * kFrame);
-    for (const char* sheet : {"gfx/SceneRead05/Kelelawar.png", "gfx/SceneRead05/Kumbang.png"}) {
-        const auto& lines = eng::Log::lines();
-        const std::string missing = std::string("HILANG ") + sheet;
-        auto reports = [&](const std::string& line) { return line.find(missing) != std::string::npos; };
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), reports), 1) << sheet;
-    }
+    for (const char* sheet : {"gfx/SceneRead05/Kelelawar.png", "gfx/SceneRead05/Kumbang.png"})
+        EXPECT_EQ(logLinesWith(std::string("HILANG ") + sheet), 1) << sheet;
     EXPECT_EQ(read->kelelawar->getContentSize(), eng::Size());
     EXPECT_EQ(read->kelelawar->getNumberOfRunningActions(), 1u);
 }
