@@ -36,12 +36,11 @@ public:
     bool init() override;
 
     // Claimed unless the hub is frozen; the active panel's buttons are tested in order.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     // Acts only for a touch that began on a control, and not while the hub is frozen.
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     // The back key opens the exit dialog from the main panel and closes any panel.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     // The music switch, already moved to its new state.
     virtual void ButtonMusikCallback(eng::Ref* sender);
 

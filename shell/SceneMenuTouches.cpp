@@ -18,8 +18,6 @@ bool SceneMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
     return true;
 }
 
-void SceneMenu::onTouchMoved(eng::Touch*, eng::Event*) {}
-
 // A frozen hub is on its way out: a touch that ends now must not open a panel under it.
 void SceneMenu::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (!isPressed || isFreeze) return;

@@ -8,8 +8,8 @@
 #include "services/LumoRes.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
-#include "shell/SplashTimes.h"
 #include "services/screen/Steps.h"
+#include "shell/SplashTimes.h"
 
 eng::Scene* SceneSplash::scene() { return sceneWithScreen<SceneSplash>(); }
 
@@ -20,7 +20,7 @@ bool SceneSplash::init() {
     for (const char* sound : {"sfx/lumoworks", "sfx/splash_tiko", "sfx/splash_star"}) LumoAudio::preloadEffect(sound);
     addPictures();
     listenToTouchesAndKeys(this);
-    LumoAudio::playEffect("sfx/lumoworks");
+    playSound("sfx/lumoworks");
     runAction(afterDelay(splash::kLogoScreen, [this] { playOpening(); }));
     return true;
 }
@@ -44,9 +44,3 @@ void SceneSplash::addPictures() {
 }
 
 bool SceneSplash::onTouchBegan(eng::Touch*, eng::Event*) { return !isFreeze; }
-
-void SceneSplash::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void SceneSplash::onTouchEnded(eng::Touch*, eng::Event*) {}
-
-void SceneSplash::onKeyReleased(eng::KeyCode, eng::Event*) {}

@@ -66,10 +66,8 @@ public:
 
     // Input, as every screen takes it. In automatic reading the page does not take the
     // touch: the picture is not for tapping.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch*, eng::Event*) {}
-    void onTouchEnded(eng::Touch*, eng::Event*) {}
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     // The frame's nodes, for whoever reads the page.
     eng::Sprite* panel() const { return panelStory; }

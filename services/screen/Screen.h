@@ -8,9 +8,23 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/KeyCode.h"
 #include "engine/nodes/Layer.h"
 
+namespace eng {
+class Event;
+class Touch;
+}  // namespace eng
+
 class Screen : public eng::Layer {
+public:
+    // The input every screen is given (listenToTouchesAndKeys); by default a screen takes
+    // no touch and ignores its keys.
+    virtual bool onTouchBegan(eng::Touch*, eng::Event*) { return false; }
+    virtual void onTouchMoved(eng::Touch*, eng::Event*) {}
+    virtual void onTouchEnded(eng::Touch*, eng::Event*) {}
+    virtual void onKeyReleased(eng::KeyCode, eng::Event*) {}
+
 protected:
     // True for the first way out only.
     bool takeWayOut();

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(AutomaticReadingTest, TheChainLoopsUntilTheNarrationTurnsThePage) {
-    open();
+    openPageOne();
     // Each animation's first sound marks its start: 1.6, 2.5, 2.0, 2.4 and 3.6 s long.
     const struct {
         double at;

@@ -14,6 +14,7 @@ const char* const kSounds[] = {
     "sfx/touch", "sfx/vid01a", "sfx/vid01b", "sfx/vid01c", "sfx/vid01d", "sfx/Shared/BS1",
     "sfx/Shared/01Monyet", "sfx/Shared/01Kura", "sfx/Shared/01Rubah", "sfx/Shared/01Apel1",
     "sfx/Shared/01Apel2", "sfx/Shared/01Bunga", "sfx/Shared/01Kupu",
+    "sfx/vid10a", "sfx/vid10b", "sfx/vid10c", "sfx/vid10d", "sfx/Test/Music", "sfx/Test/Tap",
 };
 
 const char* const kButtons[] = {
@@ -23,17 +24,24 @@ const char* const kButtons[] = {
 
 }  // namespace
 
-// Page 1's Next leads to a stand-in: its tests are about page 1 alone.
 void StoryPageTest::SetUp() {
     ScreenTest::SetUp();
-    Destinations::row(Destination::Page2) = &standins::storyPage;
+    for (Destination next : {Destination::Page2, TestPage::kParams.previous.to, TestPage::kParams.next.to})
+        Destinations::row(next) = &standins::storyPage;
     for (const char* sound : kSounds) addSound(sound);
     for (const char* button : kButtons) addPicture(button, 80, 80);
 }
 
-SceneRead01* StoryPageTest::open() {
-    page = openPage<SceneRead01>();
-    return page;
+TestPage* StoryPageTest::open() {
+    page = testPage = openPage<TestPage>();
+    page1 = nullptr;
+    return testPage;
+}
+
+SceneRead01* StoryPageTest::openPageOne() {
+    page = page1 = openPage<SceneRead01>();
+    testPage = nullptr;
+    return page1;
 }
 
 double StoryPageTest::now() { return eng::Director::getInstance()->getTotalTime(); }
