@@ -6,6 +6,11 @@
 #include "story/SceneRead03.h"
 #include "story/SceneRead04.h"
 #include "story/SceneRead05.h"
+#include "story/SceneRead06.h"
+#include "story/SceneRead07.h"
+#include "story/SceneRead08.h"
+#include "story/SceneRead09.h"
+#include "story/SceneTamat.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
@@ -16,5 +21,10 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Page3, SceneRead03::scene);
     fill(Destination::Page4, SceneRead04::scene);
     fill(Destination::Page5, SceneRead05::scene);
+    fill(Destination::Page6, SceneRead06::scene);
+    fill(Destination::Page7, SceneRead07::scene);
+    fill(Destination::Page8, SceneRead08::scene);
+    fill(Destination::Page9, SceneRead09::scene);
+    fill(Destination::Ending, SceneTamat::scene);
     return rows;
 }

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(PageTurnsTest, NextLeadsFromPageOneToPageFiveAndPreviousBackToPageOne) {
-    open();
+    openPageOne();
     for (const char* screen : {"SceneRead02", "SceneRead03", "SceneRead04", "SceneRead05"}) {
         SCOPED_TRACE(screen);
         EXPECT_EQ(turnBy(shown()->nextButton()), "page_turn");

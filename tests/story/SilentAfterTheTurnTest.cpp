@@ -24,16 +24,16 @@ protected:
 };
 
 TEST_F(SilentAfterTheTurnTest, PageOneFallsSilentAndStopsChainingWhenItTurnsToPageTwo) {
-    open();
+    openPageOne();
     EXPECT_NEAR(secondsUntil([&] { return !events("transition").empty(); }), 20.3, 2 * kFrame);
     // The apple (started at 18.2 s) is still falling; its finish would start the flowers.
-    EXPECT_FALSE(page->readyApel);
-    EXPECT_GT(page->apel->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(page1->readyApel);
+    EXPECT_GT(page1->apel->getNumberOfRunningActions(), 0u);
     const std::size_t before = sounds().size();
     const auto heard = record(1.0 - kFrame);  // the page turn: page 1 is still on screen
-    EXPECT_TRUE(page->readyApel);  // the apple has finished...
-    EXPECT_EQ(page->bungaKupu01->getNumberOfRunningActions(), 0u);  // ...and nothing chained on
-    EXPECT_EQ(page->kupuKupu->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(page1->readyApel);  // the apple has finished...
+    EXPECT_EQ(page1->bungaKupu01->getNumberOfRunningActions(), 0u);  // ...and nothing chained on
+    EXPECT_EQ(page1->kupuKupu->getNumberOfRunningActions(), 0u);
     EXPECT_GT(sounds().size(), before);  // page 2 has begun to sound meanwhile
     for (const auto& sound : heard) {
         EXPECT_FALSE(sound.name.starts_with("sfx/vid01")) << sound.name;

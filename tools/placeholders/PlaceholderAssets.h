@@ -29,9 +29,15 @@ extern const AssetSet kPage2;
 extern const AssetSet kPage3;
 extern const AssetSet kPage4;
 extern const AssetSet kPage5;
+extern const AssetSet kPage6;
+extern const AssetSet kPage7;
+extern const AssetSet kPage8;
+extern const AssetSet kPage9;
+extern const AssetSet kEnding;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1, &kPage2, &kPage3, &kPage4, &kPage5};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,  &kStoryFrame, &kPage1, &kPage2, &kPage3, &kPage4,
+                                           &kPage5,  &kPage6, &kPage7,      &kPage8, &kPage9, &kEnding};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
