@@ -3,10 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/screen/ScreenProtocol.h"
-#include "story/StoryMoves.h"
+#include "story/PageMoves.h"
 
 using namespace eng;
-using namespace moves;
+using namespace PageMoves;
 using P = SceneRead02;
 
 namespace {
@@ -111,20 +111,20 @@ void SceneRead02::playChainHead() { playAnimMonyet(); }
 void SceneRead02::playAnimMonyet() {
     readyMonyet = readyPisangMonyet = false;
     auto swing = [](float first, float degrees) {
-        return Sequence::create({together(hop(0.6f, 10), RotateBy::create(0.6f, first)),
+        return Sequence::create({together(jumpInPlace(0.6f, 10), RotateBy::create(0.6f, first)),
                                  turns(0.4f, {-degrees, degrees, -degrees, degrees, -degrees})});
     };
     monyetTanganKanan->runAction(swing(20, 20));
     monyetKepala->runAction(swing(5, 5));
-    for (Sprite* part : {monyetBadan, monyetKakiKanan1, monyetKakiKanan2}) part->runAction(hop(0.6f, 10));
+    for (Sprite* part : {monyetBadan, monyetKakiKanan1, monyetKakiKanan2}) part->runAction(jumpInPlace(0.6f, 10));
     monyetPisang->runAction(
         Sequence::create({DelayTime::create(0.6f), call(&P::sPisangMonyet), turns(0.5f, {10, -10, 10, -10})}));
     monyetTanganKiri->runAction(swing(-20, -20));
-    serpihanBatu1->runAction(Sequence::create({call(&P::sMonyet), hop(0.6f, 10), FadeIn::create(0),
+    serpihanBatu1->runAction(Sequence::create({call(&P::sMonyet), jumpInPlace(0.6f, 10), FadeIn::create(0),
                                                throwFourTimes({677, 201}), FadeOut::create(0)}));
-    serpihanBatu2->runAction(Sequence::create({hop(0.6f, 10), DelayTime::create(0.2f), call(&P::sMonyet2),
+    serpihanBatu2->runAction(Sequence::create({jumpInPlace(0.6f, 10), DelayTime::create(0.2f), call(&P::sMonyet2),
                                                FadeIn::create(0), throwFourTimes({664, 216}), FadeOut::create(0)}));
-    serpihanBatu3->runAction(Sequence::create({hop(0.6f, 10), DelayTime::create(0.4f), FadeIn::create(0),
+    serpihanBatu3->runAction(Sequence::create({jumpInPlace(0.6f, 10), DelayTime::create(0.4f), FadeIn::create(0),
                                                throwFourTimes({651, 199}), FadeOut::create(0),
                                                call(&P::bMonyetFinish)}));
 }
@@ -154,8 +154,8 @@ void SceneRead02::playAnimKuraKura() {
 void SceneRead02::playAnimPisangKura() {
     readyPisangKura = false;
     kuraPisang->runAction(Sequence::create({call(&P::sPisangKura),
-                                            together(hop(0.8f, 15), ScaleTo::create(0.8f, 1.1f)),
-                                            together(hop(0.8f, 15), ScaleTo::create(0.8f, 1.0f)),
+                                            together(jumpInPlace(0.8f, 15), ScaleTo::create(0.8f, 1.1f)),
+                                            together(jumpInPlace(0.8f, 15), ScaleTo::create(0.8f, 1.0f)),
                                             call(&P::bPisangKuraFinish)}));
 }
 
@@ -204,7 +204,9 @@ void SceneRead02::playAnimBebek() {
 // 2.4 s: the three stones jump twice, one after another.
 void SceneRead02::playAnimBatu() {
     readyBatu = false;
-    auto jumps = [this] { return Sequence::create({call(&P::sBatu), hop(0.8f, 20), hop(1.0f, 40), call(&P::sJeruk)}); };
+    auto jumps = [this] {
+        return Sequence::create({call(&P::sBatu), jumpInPlace(0.8f, 20), jumpInPlace(1.0f, 40), call(&P::sJeruk)});
+    };
     batu01->runAction(jumps());
     batu03->runAction(Sequence::create({DelayTime::create(0.3f), jumps()}));
     batu02->runAction(Sequence::create({DelayTime::create(0.6f), jumps(), call(&P::bBatuFinish)}));

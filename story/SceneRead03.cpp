@@ -4,10 +4,10 @@
 #include "engine/nodes/Sprite.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
-#include "story/StoryMoves.h"
+#include "story/PageMoves.h"
 
 using namespace eng;
-using namespace moves;
+using namespace PageMoves;
 using P = SceneRead03;
 
 namespace {
@@ -148,7 +148,7 @@ void SceneRead03::playAnimTupai() {
 // 1.8 s: the raccoon bobs three times, rocking.
 void SceneRead03::playAnimRakun() {
     readyRakun = false;
-    auto bob = [](float degrees) { return together(hop(0.6f, 8), RotateBy::create(0.6f, degrees)); };
+    auto bob = [](float degrees) { return together(jumpInPlace(0.6f, 8), RotateBy::create(0.6f, degrees)); };
     rakun->runAction(Sequence::create({call(&P::sRakun), bob(3), bob(-6), bob(3), call(&P::bRakunFinish)}));
 }
 

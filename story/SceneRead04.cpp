@@ -4,10 +4,10 @@
 #include "engine/nodes/Sprite.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
-#include "story/StoryMoves.h"
+#include "story/PageMoves.h"
 
 using namespace eng;
-using namespace moves;
+using namespace PageMoves;
 using P = SceneRead04;
 
 namespace {
@@ -114,7 +114,7 @@ void SceneRead04::playChainHead() { playAnimKuraKura(); }
 // shell runs through its pictures twice.
 void SceneRead04::playAnimKuraKura() {
     readyKuraKura = false;
-    auto twoHops = [] { return Sequence::create({hop(0.5f, 10), hop(0.5f, 10)}); };
+    auto twoHops = [] { return Sequence::create({jumpInPlace(0.5f, 10), jumpInPlace(0.5f, 10)}); };
     kuraBadan->runAction(twoHops());
     kuraKaki->runAction(twoHops());
     kuraLeher->runAction(Sequence::create({twoHops(), turns(0.6f, {5, -5, 5, -5})}));

@@ -4,10 +4,10 @@
 #include "engine/nodes/Sprite.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
-#include "story/StoryMoves.h"
+#include "story/PageMoves.h"
 
 using namespace eng;
-using namespace moves;
+using namespace PageMoves;
 using P = SceneRead05;
 
 namespace {

@@ -1,20 +1,20 @@
 #pragma once
-// Checks every page of the tale makes the same way, each from its page's own tables:
-// its tap targets (where a tap lands, which flags it holds, how long it runs, the sounds
-// at their times, the parts back where they began), its automatic reading (when each
-// animation of the chain starts, when the page turns), and its narration lines.
+// Checks of pages 2 to 5, each from its page's own tables, on top of the shared page
+// checks: its tap targets on the page's stand-in assets (the tap point on its own part,
+// the flags a target holds, how long it runs, the sounds at their times, the parts back
+// where they began, mirror and frame included), its overlaps, and its automatic reading
+// (when each animation of the chain starts, whatever else sounds meanwhile, and when the
+// page turns).
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/platform/Utf8.h"
 #include "services/CustomVar.h"
 #include "services/screen/HitTest.h"
-#include "tests/story/StoryPageTest.h"
+#include "tests/story/PageChecks.h"
 
 namespace test {
 
@@ -42,39 +42,24 @@ struct Overlap {
     bool Page::*second;  // plays while the first is busy
 };
 
-struct Line {
-    const char* opening;
-    std::size_t characters;
-};
-
 class PageCheck : public StoryPageTest {
 protected:
-    // A part's pose: every change an animation makes that the eye sees.
-    struct Pose {
-        eng::Vec2 position;
-        float rotation, scaleX, scaleY;
-        int opacity;
+    // What a pose leaves out: the mirror, the frame a sheet shows, and whether it still moves.
+    struct Look {
         bool flipped;
         eng::Rect frame;
         std::size_t actions;
+        bool operator==(const Look&) const = default;
     };
-    static Pose poseOf(const eng::Node* node) {
-        const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
-        return {node->getPosition(), node->getRotation(), node->getScaleX(), node->getScaleY(), node->getOpacity(),
-                sprite && sprite->isFlippedX(), sprite ? sprite->getTextureRect() : eng::Rect(),
-                node->getNumberOfRunningActions()};
-    }
-    static void expectSamePose(const Pose& before, const Pose& after) {
-        EXPECT_TRUE(after.position.equals(before.position, 1e-3f))
-            << "(" << after.position.x << ", " << after.position.y << ")";
-        // Whole turns are no turn.
-        EXPECT_NEAR(std::remainder(after.rotation - before.rotation, 360.0f), 0, 1e-3f) << after.rotation;
-        EXPECT_NEAR(after.scaleX, before.scaleX, 1e-4f);
-        EXPECT_NEAR(after.scaleY, before.scaleY, 1e-4f);
-        EXPECT_EQ(after.opacity, before.opacity);
-        EXPECT_EQ(after.flipped, before.flipped);
-        EXPECT_EQ(after.frame, before.frame);
-        EXPECT_EQ(after.actions, before.actions);
+    static std::vector<Look> looks(const eng::Node* page, const std::vector<const eng::Node*>& leftOut) {
+        std::vector<Look> all;
+        for (const eng::Node* part : page->getChildren()) {
+            if (std::find(leftOut.begin(), leftOut.end(), part) != leftOut.end()) continue;
+            const auto* sprite = dynamic_cast<const eng::Sprite*>(part);
+            all.push_back({sprite && sprite->isFlippedX(), sprite ? sprite->getTextureRect() : eng::Rect(),
+                           part->getNumberOfRunningActions()});
+        }
+        return all;
     }
 
     // Each target on the page's stand-in assets, one at a time on a fresh page. Parts that
@@ -89,12 +74,10 @@ protected:
             SCOPED_TRACE(t.label);
             Page* opened = openPage<Page>();
             EXPECT_TRUE(isTouched(opened->*t.part, t.tapAt)) << "the tap point lies off the part";
-            std::vector<const eng::Node*> parts;
-            std::vector<Pose> before;
-            for (const eng::Node* child : opened->getChildren()) {
-                parts.push_back(child);
-                before.push_back(poseOf(child));
-            }
+            std::vector<const eng::Node*> leftOut;
+            for (eng::Sprite* Page::*part : restElsewhere) leftOut.push_back(opened->*part);
+            const auto posesBefore = poses(opened, leftOut);
+            const auto looksBefore = looks(opened, leftOut);
             tap(t.tapAt);
             for (bool Page::*flag : t.flags) EXPECT_FALSE(opened->*flag);
             auto finished = [&] {
@@ -107,13 +90,8 @@ protected:
             EXPECT_NEAR(now() - start, t.finish, 2 * kFrame);
             expectHeard(heard, t.sounds);
             frames(2);
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                bool elsewhere = false;
-                for (eng::Sprite* Page::*part : restElsewhere) elsewhere |= parts[i] == opened->*part;
-                if (elsewhere) continue;
-                SCOPED_TRACE(testing::Message() << "child " << i);
-                expectSamePose(before[i], poseOf(parts[i]));
-            }
+            expectSamePoses(posesBefore, poses(opened, leftOut));
+            EXPECT_TRUE(looks(opened, leftOut) == looksBefore) << "a part is mirrored, shows another frame or moves";
         }
     }
 
@@ -154,16 +132,6 @@ protected:
             EXPECT_TRUE(opened->*o.second);
             tap(o.at);
             EXPECT_FALSE(opened->*o.second);
-        }
-    }
-
-    template <class Page>
-    void expectLines(const Line (&lines)[4]) {
-        Page* opened = openPage<Page>();
-        for (int i = 0; i < 4; ++i) {
-            const std::string& text = opened->narrationLine(i)->getString();
-            EXPECT_TRUE(text.starts_with(lines[i].opening)) << text;
-            EXPECT_EQ(eng::decodeUtf8(text).size(), lines[i].characters) << text;
         }
     }
 

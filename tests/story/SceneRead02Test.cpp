@@ -125,10 +125,10 @@ TEST_F(SceneRead02Test, AutomaticReadingReachesTheDuckAndTurnsThePageWhileItWalk
 }
 
 TEST_F(SceneRead02Test, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
-    expectLines<P>({{"Suatu hari, Monyet mengajak Kura-Kura untuk", 65},
-                    {"Menurut monyet, jika mereka mempunyai pohon", 59},
-                    {"Maka mereka tidak perlu lagi bersusah", 60},
-                    {"Setelah sejenak berfikir, Kura-kura setuju dengan", 67}});
+    test::expectNarration(open(), {{"Suatu hari, Monyet mengajak Kura-Kura untuk", 65},
+                                   {"Menurut monyet, jika mereka mempunyai pohon", 59},
+                                   {"Maka mereka tidak perlu lagi bersusah", 60},
+                                   {"Setelah sejenak berfikir, Kura-kura setuju dengan", 67}});
 }
 
 }  // namespace

@@ -116,10 +116,10 @@ TEST_F(SceneRead03Test, AutomaticReadingPlaysTheMonkeyOnceThenLoopsFromHisTree) 
 }
 
 TEST_F(SceneRead03Test, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
-    expectLines<P>({{"Kura-Kura dan Monyet telah selesai", 56},
-                    {"Hasil kerja Kura-Kura begitu rapi", 91},
-                    {"Sedangkan hasil kerja Monyet begitu", 47},
-                    {"Ia bahkan tidak mau repot-repot", 63}});
+    test::expectNarration(open(), {{"Kura-Kura dan Monyet telah selesai", 56},
+                                   {"Hasil kerja Kura-Kura begitu rapi", 91},
+                                   {"Sedangkan hasil kerja Monyet begitu", 47},
+                                   {"Ia bahkan tidak mau repot-repot", 63}});
 }
 
 }  // namespace

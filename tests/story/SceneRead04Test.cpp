@@ -169,10 +169,10 @@ TEST_F(SceneRead04Test, AutomaticReadingTurnsThePageWhileMangoTwoFalls) {
 }
 
 TEST_F(SceneRead04Test, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
-    expectLines<P>({{"Kerja keras Kura-Kura akhirnya", 48},
-                    {"Pohon pisangnya tumbuh dengan subur", 54},
-                    {"Buah itu terlihat sungguh lezat.", 77},
-                    {"Sementara itu, Monyet merasa kesal", 95}});
+    test::expectNarration(open(), {{"Kerja keras Kura-Kura akhirnya", 48},
+                                   {"Pohon pisangnya tumbuh dengan subur", 54},
+                                   {"Buah itu terlihat sungguh lezat.", 77},
+                                   {"Sementara itu, Monyet merasa kesal", 95}});
 }
 
 }  // namespace

@@ -150,10 +150,10 @@ TEST_F(SceneRead05Test, AutomaticReadingTurnsThePageWhileTheBeetleFlies) {
 }
 
 TEST_F(SceneRead05Test, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
-    expectLines<P>({{"Untuk merayakan keberhasilannya menanam", 52},
-                    {"Kura-kura mengundang teman-temannya untuk ikut menikmati", 66},
-                    {"Kura-Kura lupa jika ia tidak bisa", 74},
-                    {"Sehingga, ia dan teman-temannya tertunduk sedih", 69}});
+    test::expectNarration(open(), {{"Untuk merayakan keberhasilannya menanam", 52},
+                                   {"Kura-kura mengundang teman-temannya untuk ikut menikmati", 66},
+                                   {"Kura-Kura lupa jika ia tidak bisa", 74},
+                                   {"Sehingga, ia dan teman-temannya tertunduk sedih", 69}});
 }
 
 }  // namespace
