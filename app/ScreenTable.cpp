@@ -9,6 +9,10 @@
 #include "shell/ScenePersetujuan.h"
 #include "shell/SceneSetting.h"
 #include "story/SceneRead01.h"
+#include "story/SceneRead02.h"
+#include "story/SceneRead03.h"
+#include "story/SceneRead04.h"
+#include "story/SceneRead05.h"
 #include "story/SceneRead06.h"
 #include "story/SceneRead07.h"
 #include "story/SceneRead08.h"
@@ -20,6 +24,10 @@ Destinations::Table Destinations::builtScreens() {
     auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
+    fill(Destination::Page2, SceneRead02::scene);
+    fill(Destination::Page3, SceneRead03::scene);
+    fill(Destination::Page4, SceneRead04::scene);
+    fill(Destination::Page5, SceneRead05::scene);
     fill(Destination::Page6, SceneRead06::scene);
     fill(Destination::Page7, SceneRead07::scene);
     fill(Destination::Page8, SceneRead08::scene);

@@ -52,6 +52,14 @@ TEST_F(BookScriptTest, TheWholeBookReadsItselfFromThePageChooserToTheHub) {
     expectEvents(run(TIKO_WHOLE_BOOK_SCRIPT, 205), expectedReading(1));
 }
 
+TEST_F(BookScriptTest, PageTwoReadsOnPageByPageToTheEndOfPageFive) {
+    // The run stops just after page 5 has turned (at 93.2 s) to what comes next.
+    constexpr double kStop = 94;
+    std::vector<TimedEvent> expected = expectedReading(2);
+    std::erase_if(expected, [](const TimedEvent& e) { return e.time > kStop; });
+    expectEvents(run(TIKO_PAGES_2_TO_5_SCRIPT, kStop), expected);
+}
+
 TEST_F(BookScriptTest, PageEightReadsOnToTheEndingPageAndTheHub) {
     expectEvents(run(TIKO_LAST_PAGES_SCRIPT, 70), expectedReading(8));
 }

@@ -25,6 +25,10 @@ extern const AssetSet kSplash;
 extern const AssetSet kMenu;
 extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
+extern const AssetSet kPage2;
+extern const AssetSet kPage3;
+extern const AssetSet kPage4;
+extern const AssetSet kPage5;
 extern const AssetSet kPage6;
 extern const AssetSet kPage7;
 extern const AssetSet kPage8;
@@ -39,10 +43,11 @@ extern const AssetSet kAppsWebView;
 extern const AssetSet kExitScreen;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash,       &kMenu,        &kStoryFrame,   &kPage1,        &kPage6,
-                                           &kPage7,        &kPage8,       &kPage9,        &kEnding,       &kResult,
-                                           &kSpellTheWord, &kTapTheMonkey, &kParentalGate, &kSettings, &kAppsWebView,
-                                           &kExitScreen};
+inline const AssetSet* const kAllSets[] = {
+    &kSplash, &kMenu,   &kStoryFrame,   &kPage1,        &kPage2,        &kPage3,    &kPage4,       &kPage5,
+    &kPage6,  &kPage7,  &kPage8,        &kPage9,        &kEnding,       &kResult,   &kSpellTheWord, &kTapTheMonkey,
+    &kParentalGate,     &kSettings,     &kAppsWebView,  &kExitScreen,
+};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
