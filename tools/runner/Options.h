@@ -8,6 +8,11 @@
 
 namespace runner {
 
+struct Shot {
+    double time = 0;
+    std::string file;
+};
+
 struct Options {
     std::string assets;  // empty: no assets at all
     std::string data;    // empty: the engine's default writable folder
@@ -16,6 +21,7 @@ struct Options {
     std::optional<double> seconds;
     std::string script;
     bool trace = false;
+    std::vector<Shot> shots;  // --shot T FILE, in command-line order
     bool help = false;
 };
 

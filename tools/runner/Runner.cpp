@@ -1,6 +1,8 @@
 #include "tools/runner/Runner.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RenderBackend.h"
 #include "engine/scene/Scene.h"
 
 // The app library's start-up hook, as the platform glue calls it when the library loads.
@@ -60,6 +63,7 @@ void Runner::apply(const ScriptEvent& event) {
         case K::Resume:
             if (auto* app = eng::Application::getInstance()) app->applicationWillEnterForeground();
             break;
+        case K::Shot: shoot(event.file); break;
         case K::WebStart:
         case K::WebFinish:
         case K::WebFail: {
@@ -81,8 +85,43 @@ void Runner::apply(const ScriptEvent& event) {
     }
 }
 
+void Runner::openDisplay() {
+    const int width = static_cast<int>(_options.frame.width), height = static_cast<int>(_options.frame.height);
+    if (!_options.headless) {
+        std::string why;
+        _window = eng::SdlWindow::open(width, height, &why);
+        if (_window) {
+            eng::RenderBackend::install(&_window->renderer());
+            return;
+        }
+        std::fprintf(stderr, "tiko: no display (%s); running headless in real time (Ctrl-C stops it, --trace prints "
+                             "what happens)\n", why.c_str());
+    }
+    const bool shots = std::any_of(_script.begin(), _script.end(),
+                                   [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; });
+    if (!shots) return;
+    _canvas = eng::OffscreenCanvas::create(width, height);
+    if (_canvas) eng::RenderBackend::install(&_canvas->renderer());
+}
+
+void Runner::shoot(const std::string& file) {
+    bool saved = false;
+    if (_window) {
+        saved = _window->savePng(file);
+    } else if (_canvas) {
+        _canvas->drawRunningScene();
+        saved = _canvas->savePng(file);
+    }
+    if (!saved) eng::log("screenshot %s not written", file.c_str());
+}
+
 int Runner::run() {
+    openDisplay();
     launch();
+    if (_window) {
+        eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+        _window->show(view ? view->getTitle() : "tiko");
+    }
     eng::Director* director = eng::Director::getInstance();
     const double frame = director->getAnimationInterval();
     const bool paced = !_options.headless;
@@ -90,6 +129,7 @@ int Runner::run() {
     size_t next = 0;
     for (unsigned long n = 0;; ++n) {
         _time = n * frame;
+        if (_window) _window->pollEvents();
         while (next < _script.size() && _script[next].time <= _time + 1e-9) apply(_script[next++]);
         if (director->isEnded()) {
             eng::Trace::emit("exit");
@@ -97,9 +137,14 @@ int Runner::run() {
         }
         if (_options.seconds && _time >= *_options.seconds - 1e-9) break;
         director->mainLoop();
+        if (_window) _window->present();
         if (paced) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>((n + 1) * frame));
     }
     director->reset();
+    // After the reset: render textures going away tell the backend.
+    eng::RenderBackend::install(nullptr);
+    _window.reset();
+    _canvas.reset();
     return 0;
 }
 
