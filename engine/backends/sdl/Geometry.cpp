@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/Geometry.h"
 
+#include <cmath>
+
 namespace eng {
 
 int Triangles::addVertex(const Vec2& pixel, SDL_Color color, float u, float v) {
@@ -14,8 +16,20 @@ void Triangles::addQuad(const AffineTransform& toPixels, const Rect& rect, const
     const int br = addVertex(toPixels.apply({rect.getMaxX(), rect.getMinY()}), color, uv.u1, uv.v1);
     const int tr = addVertex(toPixels.apply({rect.getMaxX(), rect.getMaxY()}), color, uv.u1, uv.v0);
     const int tl = addVertex(toPixels.apply({rect.getMinX(), rect.getMaxY()}), color, uv.u0, uv.v0);
-    addTriangle(bl, br, tr);
-    addTriangle(bl, tr, tl);
+    const bool turned = std::fabs(toPixels.b) > 1e-4f || std::fabs(toPixels.c) > 1e-4f;
+    if (!turned) {
+        addTriangle(bl, br, tr);
+        addTriangle(bl, tr, tl);
+        return;
+    }
+    // SDL's software renderer copies a two-triangle quad as an upright rectangle, losing a
+    // turn; four triangles round the centre keep it.
+    const int centre = addVertex(toPixels.apply(Vec2(rect.getMidX(), rect.getMidY())), color, (uv.u0 + uv.u1) / 2,
+                                 (uv.v0 + uv.v1) / 2);
+    addTriangle(bl, br, centre);
+    addTriangle(br, tr, centre);
+    addTriangle(tr, tl, centre);
+    addTriangle(tl, bl, centre);
 }
 
 void Triangles::draw(SDL_Renderer* renderer, SDL_Texture* texture) {
