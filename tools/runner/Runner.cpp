@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/backends/sdl/MixerAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/WebView.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderBackend.h"
@@ -92,6 +94,9 @@ void Runner::openDisplay() {
         _window = eng::SdlWindow::open(width, height, &why);
         if (_window) {
             eng::RenderBackend::install(&_window->renderer());
+            std::string noSound;
+            if (auto player = eng::MixerAudioBackend::open(&noSound)) eng::AudioEngine::setBackend(player);
+            else std::fprintf(stderr, "tiko: no sound (%s); sounds are only recorded\n", noSound.c_str());
             return;
         }
         std::fprintf(stderr, "tiko: no display (%s); running headless in real time (Ctrl-C stops it, --trace prints "
@@ -143,6 +148,7 @@ int Runner::run() {
     director->reset();
     // After the reset: render textures going away tell the backend.
     eng::RenderBackend::install(nullptr);
+    if (_window) eng::AudioEngine::setBackend(nullptr);
     _window.reset();
     _canvas.reset();
     return 0;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 
@@ -79,7 +80,11 @@ void SdlWindow::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: director->end(); break;
+            case SDL_QUIT:
+                // As the app's own exit does.
+                AudioEngine::end();
+                director->end();
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
             case SDL_MOUSEMOTION: touch(event); break;
