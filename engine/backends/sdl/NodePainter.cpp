@@ -58,6 +58,12 @@ void NodePainter::paint(const Node& node, const AffineTransform& toPixels) {
     }
 }
 
+void NodePainter::drawPicture(SDL_Texture* picture, SDL_Color tint) {
+    const bool opaque = tint.a == 255 && _textures.isOpaque(picture);
+    SDL_SetTextureBlendMode(picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    _triangles.draw(_renderer, picture);
+}
+
 void NodePainter::paintSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color tint) {
     Texture2D* texture = sprite.getTexture();
     SDL_Texture* picture = _textures.texture(texture);
@@ -65,7 +71,7 @@ void NodePainter::paintSprite(const Sprite& sprite, const AffineTransform& toPix
     const Rect frame = sprite.getTextureRect();
     _triangles.addQuad(toPixels, Rect(Vec2(), sprite.getContentSize()),
                        uvOf(frame, *texture, sprite.isFlippedX(), sprite.isFlippedY()), tint);
-    _triangles.draw(_renderer, picture);
+    drawPicture(picture, tint);
 }
 
 void NodePainter::paintProgress(const ProgressTimer& timer, const AffineTransform& toPixels) {
@@ -89,7 +95,7 @@ void NodePainter::paintProgress(const ProgressTimer& timer, const AffineTransfor
                     frame.size.height * shown.size.height / size.height);
     _triangles.addQuad(toPixels, shown, uvOf(part, *sprite->getTexture(), sprite->isFlippedX(), sprite->isFlippedY()),
                        tint);
-    _triangles.draw(_renderer, picture);
+    drawPicture(picture, tint);
 }
 
 // A sweep clockwise from twelve o'clock around the midpoint, as far as the percentage.
@@ -126,7 +132,7 @@ void NodePainter::paintRadial(const ProgressTimer& timer, const AffineTransform&
         _triangles.addTriangle(hub, previous, next);
         previous = next;
     }
-    _triangles.draw(_renderer, picture);
+    drawPicture(picture, tint);
 }
 
 }  // namespace eng

@@ -28,6 +28,8 @@ private:
     void paintProgress(const ProgressTimer& timer, const AffineTransform& toPixels);
     void paintRadial(const ProgressTimer& timer, const AffineTransform& toPixels, SDL_Color tint);
     void paintParticles(const ParticleSystem& system, const AffineTransform& toPixels);
+    // Draws the triangles made so far with a picture, blending only where it shows through.
+    void drawPicture(SDL_Texture* picture, SDL_Color tint);
 
     SDL_Renderer* _renderer;
     TextureStore& _textures;

@@ -22,6 +22,9 @@ SDL_Texture* TextureStore::texture(Texture2D* picture) {
         if (held.texture) {
             SDL_UpdateTexture(held.texture, nullptr, image->rgba.data(), image->width * 4);
             SDL_SetTextureBlendMode(held.texture, SDL_BLENDMODE_BLEND);
+            bool opaque = true;
+            for (size_t i = 3; opaque && i < image->rgba.size(); i += 4) opaque = image->rgba[i] == 255;
+            if (opaque) _opaque.insert(held.texture);
         } else {
             log("SdlRenderer: no texture for %s: %s", picture->getPath().c_str(), SDL_GetError());
         }
@@ -63,7 +66,10 @@ void TextureStore::dropUnused() {
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) {
+            _opaque.erase(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+        }
         it = _pictures.erase(it);
     }
 }

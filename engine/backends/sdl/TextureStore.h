@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <set>
 
 #include "engine/base/Ref.h"
 #include "engine/nodes/RenderTexture.h"
@@ -25,6 +26,8 @@ public:
     // The render texture's picture as a drawing target, made transparent on first use.
     SDL_Texture* target(const RenderTexture& renderTexture);
     void forget(const RenderTexture& renderTexture);
+    // Every pixel of the picture is opaque: drawn untinted and opaque, it needs no blending.
+    bool isOpaque(SDL_Texture* texture) const { return _opaque.count(texture) > 0; }
     void dropUnused();
 
 private:
@@ -36,6 +39,7 @@ private:
     SDL_Renderer* _renderer;
     std::map<const Texture2D*, Held> _pictures;
     std::map<const Texture2D*, SDL_Texture*> _targets;  // by the render texture's blank picture
+    std::set<SDL_Texture*> _opaque;
 };
 
 }  // namespace eng
