@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "services/CustomVar.h"

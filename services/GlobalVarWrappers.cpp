@@ -1,6 +1,6 @@
 // GlobalVar's ways out to the platform: the Java bridge, the system browser and the end
 // of the app.
-#include "app/Config.h"
+#include "config/Config.h"
 #include "bridge/JavaBridge.h"
 #include "bridge/JavaClasses.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "services/LumoUserData.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/platform/ZipFile.h"
 
 namespace lumo_user_data {

@@ -2,7 +2,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Random.h"
 #include "services/LumoUserData.h"
 #include "services/LumoUserDataText.h"

@@ -9,10 +9,10 @@
 #include "engine/nodes/Sprite.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "services/PressBounce.h"
+#include "services/screen/PressBounce.h"
 #include "shell/MenuPanel.h"
-#include "shell/Pictures.h"
-#include "services/ScreenProtocol.h"
+#include "services/screen/Pictures.h"
+#include "services/screen/ScreenProtocol.h"
 
 namespace {
 
@@ -100,11 +100,6 @@ void SceneMenu::changeBtnAktif(int n) {
 // The switch takes touches on the main panel once the opening is over. Under a panel it
 // takes none, so its picture never leaves the stored state.
 void SceneMenu::updateMusicSwitch() { musicMenu->setEnabled(btnAktif == kMainPanel && !isFreeze); }
-
-void SceneMenu::pressButton(eng::Node* button, std::function<void()> afterBounce) {
-    LumoAudio::playEffect("sfx/touch");
-    button->runAction(PressBounce::create(std::move(afterBounce)));
-}
 
 void SceneMenu::cancelTitleEnd() {
     if (titleEndAction) title->stopAction(titleEndAction.get());

@@ -18,9 +18,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/input/KeyCode.h"
-#include "engine/nodes/Layer.h"
 #include "engine/scene/Scene.h"
-#include "shell/HubDestinations.h"
+#include "services/screen/Destinations.h"
+#include "services/screen/Screen.h"
 
 namespace eng {
 class Event;
@@ -30,18 +30,17 @@ class Sprite;
 class Touch;
 }  // namespace eng
 
-class SceneMenu : public eng::Layer {
+class SceneMenu : public Screen {
 public:
     static eng::Scene* scene();
     bool init() override;
 
     // Claimed unless the hub is frozen; the active panel's buttons are tested in order.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     // Acts only for a touch that began on a control, and not while the hub is frozen.
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     // The back key opens the exit dialog from the main panel and closes any panel.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     // The music switch, already moved to its new state.
     virtual void ButtonMusikCallback(eng::Ref* sender);
 
@@ -92,11 +91,9 @@ private:
     void leaveForParents();
     void leaveForMoreApps();
 
-    // The touch sound and the press bounce on the button; the step runs after it.
-    void pressButton(eng::Node* button, std::function<void()> afterBounce = {});
     void cancelTitleEnd();
     // A button leads away only to a screen that exists, and only while no way out is taken.
-    bool canLeaveFor(HubDestinations::Factory screen) const { return screen && !wayOutTaken; }
+    bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
     // The panel that takes the touches.
     int btnAktif = kMainPanel;
@@ -108,8 +105,6 @@ private:
     bool readyTitle = true;
     bool readyCharaA = true;
     bool readyCharaB = true;
-    // Set by the first way out taken; the buttons that leave are inert from then on.
-    bool wayOutTaken = false;
     // The pending end of the title's animation; any button may cancel it.
     eng::RefPtr<eng::Action> titleEndAction;
     // 1: the next title burst shows on the title, 2: where the finger last touched.

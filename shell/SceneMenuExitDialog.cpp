@@ -3,11 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
-#include "shell/HubDestinations.h"
 #include "shell/MenuPanel.h"
-#include "shell/Pictures.h"
+#include "services/screen/Pictures.h"
 #include "shell/SceneMenu.h"
-#include "shell/Touches.h"
+#include "services/screen/HitTest.h"
 
 namespace {
 
@@ -56,9 +55,9 @@ void SceneMenu::exitDialogTouchBegan(const eng::Vec2& at) {
     eng::Sprite* pressed = nullptr;
     if (isTouched(exitDialogClose, at)) pressed = exitDialogClose;
     else if (isTouched(reviewButton, at)) pressed = reviewButton;
-    else if (canLeaveFor(HubDestinations::exitScreen) && isTouched(exitButton, at)) pressed = exitButton;
+    else if (canLeaveFor(Destination::ExitScreen) && isTouched(exitButton, at)) pressed = exitButton;
     if (!pressed) return;
-    pressButton(pressed);
+    pressWithSound(pressed);
     isPressed = true;
 }
 
@@ -72,7 +71,7 @@ void SceneMenu::exitDialogTouchEnded(const eng::Vec2& at) {
         showRate();
         isPressed = false;
     }
-    if (canLeaveFor(HubDestinations::exitScreen) && isTouched(exitButton, at)) {
+    if (canLeaveFor(Destination::ExitScreen) && isTouched(exitButton, at)) {
         showExit();
         isPressed = false;
     }

@@ -6,13 +6,12 @@
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
-#include "services/PressBounce.h"
-#include "shell/HubDestinations.h"
+#include "services/screen/PressBounce.h"
 #include "shell/MenuPanel.h"
-#include "shell/Pictures.h"
+#include "services/screen/Pictures.h"
 #include "shell/SceneMenu.h"
-#include "shell/Steps.h"
-#include "shell/Touches.h"
+#include "services/screen/Steps.h"
+#include "services/screen/HitTest.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void SceneMenu::openGameChooser() {
     gameChooserTitle->runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.6f),
          eng::Spawn::create({eng::FadeIn::create(0.5f), eng::EaseBounceOut::create(eng::RotateTo::create(0.6f, 0))})}));
-    LumoAudio::playEffect("sfx/title_pilih_bermain");
+    playSound("sfx/title_pilih_bermain");
     isPressed = false;
 }
 
@@ -65,14 +64,15 @@ void SceneMenu::gameChooserTouchBegan(const eng::Vec2& at) {
     if (isTouched(gameChooserClose, at)) {
         bTitleEnd();
         LumoAudio::stopAllEffects();
-        pressButton(gameChooserClose);
+        pressWithSound(gameChooserClose);
         isPressed = true;
     }
     for (size_t i = 0; i < gameButtons.size(); ++i) {
-        if (!canLeaveFor(HubDestinations::games[i]) || !isTouched(gameButtons[i], at)) continue;
-        wayOutTaken = true;
+        const Destination game = Destinations::game(static_cast<int>(i) + 1);
+        if (!canLeaveFor(game) || !isTouched(gameButtons[i], at)) continue;
+        takeWayOut();
         idGame = static_cast<int>(i);
-        LumoAudio::playEffect("sfx/touch");
+        playSound(kTouchSound);
         gameButtons[i]->runAction(PressBounce::createGame({}));
         isStory = false;
         playButton->runAction(afterDelay(kHandOverDelay, [this] { afterClosing(); }));

@@ -7,9 +7,7 @@
 #include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
-#include "shell/HubDestinations.h"
 #include "shell/SceneMenu.h"
-#include "story/StoryPages.h"
 
 namespace {
 
@@ -34,6 +32,7 @@ void SceneMenu::afterClosing() {
     stopAllActions();
     LumoAudio::stopBackgroundMusic();
     LumoAudio::stopAllEffects();
+    fallSilent();
     LumoAds::showBanner();
     if (isStory) {
         playStory();
@@ -44,7 +43,7 @@ void SceneMenu::afterClosing() {
 
 void SceneMenu::playStory() {
     unschedule("gantiIcon");
-    fadeTo(StoryPages::scene(idStory), kFadeToPageOrGame);
+    fadeTo(Destinations::scene(Destinations::page(idStory + 1)), kFadeToPageOrGame);
 }
 
 // The result screen learns from these which game it follows and how to show its result.
@@ -54,41 +53,42 @@ void SceneMenu::playGames() {
     unschedule("gantiIcon");
     GlobalVar::resultsType = idGame == 3 ? 1 : 0;
     GlobalVar::resultsGame = idGame + 1;
-    fadeTo(HubDestinations::games[idGame](), kFadeToPageOrGame);
+    fadeTo(Destinations::scene(Destinations::game(idGame + 1)), kFadeToPageOrGame);
 }
 
 void SceneMenu::leaveForParents() {
-    wayOutTaken = true;
+    takeWayOut();
     isFreeze = true;
     cancelTitleEnd();
     LumoAudio::stopAllEffects();
-    pressButton(forParentsButton, [this] { showForParents(); });
+    pressWithSound(forParentsButton, [this] { showForParents(); });
 }
 
 // The music plays on into the gate.
 void SceneMenu::showForParents() {
     unschedule("gantiIcon");
-    fadeTo(HubDestinations::parentalGate(), kFadeToParentalGate);
+    fadeTo(Destinations::scene(Destination::ParentalGate), kFadeToParentalGate);
 }
 
 void SceneMenu::leaveForMoreApps() {
-    wayOutTaken = true;
+    takeWayOut();
     isFreeze = true;
     stopAllActions();
     title->stopAllActions();
     LumoAudio::stopAllEffects();
     LumoAudio::playMainTheme();
-    LumoAudio::playEffect("sfx/touch");
+    playSound(kTouchSound);
     moreAppsIcon->runAction(wobble());
     moreAppsButton->runAction(wobble());
     unschedule("gantiIcon");
-    fadeTo(HubDestinations::appsWebView(), kFadeToWebView);
+    fadeTo(Destinations::scene(Destination::AppsWebView), kFadeToWebView);
 }
 
 void SceneMenu::showExit() {
-    wayOutTaken = true;
+    takeWayOut();
     LumoAudio::stopBackgroundMusic();
     LumoAudio::stopAllEffects();
+    fallSilent();
     unschedule("gantiIcon");
-    eng::Director::getInstance()->replaceScene(HubDestinations::exitScreen());
+    eng::Director::getInstance()->replaceScene(Destinations::scene(Destination::ExitScreen));
 }

@@ -9,7 +9,7 @@
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoAudio.h"
 #include "shell/SceneMenu.h"
-#include "shell/Steps.h"
+#include "services/screen/Steps.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void SceneMenu::afterOpening() {
 void SceneMenu::aniTitle() {
     if (!readyTitle) return;
     readyTitle = false;
-    LumoAudio::playEffect("sfx/title");
+    playSound("sfx/title");
     title->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(1, 1.2f), eng::EaseBounceOut::create(eng::ScaleTo::create(0.75f, 1.0f))}));
     titleEndAction = afterDelay(kTitleRest, [this] { bTitleEnd(); });
@@ -77,13 +77,14 @@ void SceneMenu::aniTitle() {
 
 void SceneMenu::bTitleEnd() {
     readyTitle = true;
-    LumoAudio::playMainTheme();
+    // The title's rest can end during the fade to a page: the page's music is its own.
+    if (!isSilent()) LumoAudio::playMainTheme();
 }
 
 void SceneMenu::playAnimCharaA() {
     if (!readyCharaA) return;
     readyCharaA = false;
-    LumoAudio::playEffect("sfx/Shared/01Kura");
+    playSound("sfx/Shared/01Kura");
     turtle->runAction(eng::Sequence::create({eng::MoveBy::create(0.3f, {0, -30}), eng::MoveBy::create(0.6f, {0, 30}),
                                              eng::CallFunc::create([this] { bCharaAFinish(); })}));
 }
@@ -94,7 +95,7 @@ void SceneMenu::bCharaAFinish() { readyCharaA = true; }
 void SceneMenu::playAnimCharaB() {
     if (!readyCharaB) return;
     readyCharaB = false;
-    LumoAudio::playEffect("sfx/Shared/01Monyet");
+    playSound("sfx/Shared/01Monyet");
     std::vector<eng::FiniteTimeAction*> steps;
     for (int i = 0; i < 12; ++i) steps.push_back(eng::MoveBy::create(0.1f, {0, i % 2 == 0 ? -5.0f : 5.0f}));
     steps.push_back(eng::MoveBy::create(0.2f, {0, -15}));

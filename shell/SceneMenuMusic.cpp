@@ -7,7 +7,7 @@
 // whatever panel is active: a finger held on it while the back key brings the exit
 // dialog down still switches it on lifting, and the store must follow the picture.
 void SceneMenu::ButtonMusikCallback(eng::Ref*) {
-    LumoAudio::playEffect("sfx/touch");
+    playSound(kTouchSound);
     const bool musicOn = musicToggle->getSelectedIndex() == 0;
     LumoAudio::setMusicEnabled(musicOn);
     if (musicOn && !LumoAudio::isBackgroundMusicPlaying()) LumoAudio::playBackgroundMusic("sfx/theme", true);

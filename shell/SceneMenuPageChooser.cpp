@@ -9,10 +9,10 @@
 #include "services/CustomVar.h"
 #include "services/LumoAudio.h"
 #include "shell/MenuPanel.h"
-#include "shell/Pictures.h"
+#include "services/screen/Pictures.h"
 #include "shell/SceneMenu.h"
-#include "shell/Steps.h"
-#include "shell/Touches.h"
+#include "services/screen/Steps.h"
+#include "services/screen/HitTest.h"
 
 namespace {
 
@@ -75,28 +75,30 @@ void SceneMenu::openPageChooser() {
     isPressed = false;
 }
 
-// The first hit ends the tests. Once the hub is on its way to a page, only the close
-// button still takes a touch: the page and the mode are settled.
+// The first hit ends the tests; a page not built yet takes no touch. Once the hub is on
+// its way to a page, only the close button still takes a touch: the page and the mode
+// are settled.
 void SceneMenu::pageChooserTouchBegan(const eng::Vec2& at) {
     if (isTouched(pageChooserClose, at)) {
         bTitleEnd();
         LumoAudio::stopAllEffects();
-        pressButton(pageChooserClose);
+        pressWithSound(pageChooserClose);
         isPressed = true;
         return;
     }
-    if (wayOutTaken) return;
+    if (wayOutTaken()) return;
     for (eng::Sprite* button : {automaticReadingButton, readAloneButton}) {
         if (isTouched(button, at)) {
-            pressButton(button);
+            pressWithSound(button);
             isPressed = true;
             return;
         }
     }
     for (size_t i = 0; i < previews.size(); ++i) {
-        if (isTouched(previews[i], at)) {
+        const bool built = Destinations::exists(Destinations::page(static_cast<int>(i) + 1));
+        if (built && isTouched(previews[i], at)) {
             changeStory(static_cast<int>(i));
-            LumoAudio::playEffect("sfx/touch");
+            playSound(kTouchSound);
             isPressed = true;
             return;
         }
@@ -118,8 +120,7 @@ void SceneMenu::pageChooserTouchEnded(const eng::Vec2& at) {
 // Both modes voice the lines; automatic reading hides the text panel.
 void SceneMenu::chooseReadingMode(bool automatic) {
     isPressed = false;
-    if (wayOutTaken) return;
-    wayOutTaken = true;
+    if (!takeWayOut()) return;
     isStory = true;
     CustomVar::autoPlay = automatic;
     CustomVar::showNaration = !automatic;

@@ -2,10 +2,9 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "services/LumoAudio.h"
-#include "shell/HubDestinations.h"
 #include "shell/MenuPanel.h"
 #include "shell/SceneMenu.h"
-#include "shell/Touches.h"
+#include "services/screen/HitTest.h"
 
 bool SceneMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
     lastTouch = touch->getLocation();
@@ -18,8 +17,6 @@ bool SceneMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
     }
     return true;
 }
-
-void SceneMenu::onTouchMoved(eng::Touch*, eng::Event*) {}
 
 // A frozen hub is on its way out: a touch that ends now must not open a panel under it.
 void SceneMenu::onTouchEnded(eng::Touch* touch, eng::Event*) {
@@ -37,7 +34,7 @@ void SceneMenu::onTouchEnded(eng::Touch* touch, eng::Event*) {
 void SceneMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key != eng::KeyCode::BACK || isFreeze) return;
     LumoAudio::stopAllEffects();
-    LumoAudio::playEffect("sfx/touch");
+    playSound(kTouchSound);
     cancelTitleEnd();
     bTitleEnd();
     switch (btnAktif) {
@@ -60,21 +57,21 @@ void SceneMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
 // The first hit ends the tests. A button whose screen does not exist yet takes no touch;
 // once a way out is taken, neither do the buttons that choose or leave.
 void SceneMenu::mainPanelTouchBegan(const eng::Vec2& at) {
-    const bool choosing = !wayOutTaken;
+    const bool choosing = !wayOutTaken();
     if (choosing && isTouched(playButton, at)) {
         LumoAudio::stopAllEffects();
         cancelTitleEnd();
-        pressButton(playButton);
+        pressWithSound(playButton);
         isPressed = true;
     } else if (choosing && isTouched(storiesButton, at)) {
         changeStory(0);
         cancelTitleEnd();
         LumoAudio::stopAllEffects();
-        pressButton(storiesButton);
+        pressWithSound(storiesButton);
         isPressed = true;
-    } else if (canLeaveFor(HubDestinations::parentalGate) && isTouched(forParentsButton, at)) {
+    } else if (canLeaveFor(Destination::ParentalGate) && isTouched(forParentsButton, at)) {
         leaveForParents();
-    } else if (canLeaveFor(HubDestinations::appsWebView) && isTouched(moreAppsButton, at)) {
+    } else if (canLeaveFor(Destination::AppsWebView) && isTouched(moreAppsButton, at)) {
         leaveForMoreApps();
     } else if (readyTitle && isTouched(title, at)) {
         aniTitle();

@@ -6,10 +6,10 @@
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "shell/Pictures.h"
-#include "services/ScreenProtocol.h"
+#include "services/screen/Pictures.h"
+#include "services/screen/ScreenProtocol.h"
+#include "services/screen/Steps.h"
 #include "shell/SplashTimes.h"
-#include "shell/Steps.h"
 
 eng::Scene* SceneSplash::scene() { return sceneWithScreen<SceneSplash>(); }
 
@@ -20,7 +20,7 @@ bool SceneSplash::init() {
     for (const char* sound : {"sfx/lumoworks", "sfx/splash_tiko", "sfx/splash_star"}) LumoAudio::preloadEffect(sound);
     addPictures();
     listenToTouchesAndKeys(this);
-    LumoAudio::playEffect("sfx/lumoworks");
+    playSound("sfx/lumoworks");
     runAction(afterDelay(splash::kLogoScreen, [this] { playOpening(); }));
     return true;
 }
@@ -44,9 +44,3 @@ void SceneSplash::addPictures() {
 }
 
 bool SceneSplash::onTouchBegan(eng::Touch*, eng::Event*) { return !isFreeze; }
-
-void SceneSplash::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void SceneSplash::onTouchEnded(eng::Touch*, eng::Event*) {}
-
-void SceneSplash::onKeyReleased(eng::KeyCode, eng::Event*) {}

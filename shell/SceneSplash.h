@@ -3,10 +3,9 @@
 // dropping in, a timed loading bar and a star burst; 10 s after it is built it hands over
 // to the menu hub. Touches and keys change nothing.
 #include "engine/base/Ref.h"
-#include "engine/input/KeyCode.h"
-#include "engine/nodes/Layer.h"
 #include "engine/nodes/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "services/screen/Screen.h"
 
 namespace eng {
 class Event;
@@ -15,16 +14,13 @@ class Sprite;
 class Touch;
 }  // namespace eng
 
-class SceneSplash : public eng::Layer {
+class SceneSplash : public Screen {
 public:
     static eng::Scene* scene();
     bool init() override;
 
     // Claimed (and so swallowed) during the logo screen, not after; nothing else.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     // The timeline, each step from the one before (see SceneSplashTimeline.cpp).
     void playOpening();

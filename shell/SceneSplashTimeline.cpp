@@ -8,15 +8,15 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "services/LumoAudio.h"
-#include "shell/SceneMenu.h"
 #include "shell/SceneSplash.h"
+#include "services/screen/Destinations.h"
+#include "services/screen/Steps.h"
 #include "shell/SplashTimes.h"
-#include "shell/Steps.h"
 
 void SceneSplash::playOpening() {
     isFreeze = true;
     logoScreen->setVisible(false);
-    LumoAudio::playEffect("sfx/splash_tiko");
+    playSound("sfx/splash_tiko");
     star->setScale(0);
     title->setScale(0);
     title->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(splash::kTitlePop, 1)));
@@ -30,7 +30,7 @@ void SceneSplash::playOpening() {
     runAction(afterDelay(splash::kUntilStarPop, [this] { afterOpening(); }));
 }
 
-void SceneSplash::sStar() { LumoAudio::playEffect("sfx/splash_star"); }
+void SceneSplash::sStar() { playSound("sfx/splash_star"); }
 
 void SceneSplash::afterOpening() {
     star->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(splash::kStarPop, 1)));
@@ -49,5 +49,5 @@ void SceneSplash::afterClosing() {
     if (starTexture) eng::TextureCache::getInstance().removeTexture(starTexture.get());
     LumoAudio::unloadEffect("sfx/splash_tiko");
     LumoAudio::unloadEffect("sfx/lumoworks");
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(splash::kFadeToMenu, SceneMenu::scene()));
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(splash::kFadeToMenu, Destinations::scene(Destination::Menu)));
 }

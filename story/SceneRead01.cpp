@@ -2,11 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
-#include "services/LumoAudio.h"
-#include "services/ScreenProtocol.h"
-#include "shell/SceneMenu.h"
-#include "story/FrameSheet.h"
-#include "story/StoryPages.h"
+#include "services/screen/ScreenProtocol.h"
+#include "services/screen/Pictures.h"
 
 using namespace eng;
 using P = SceneRead01;
@@ -24,8 +21,8 @@ constexpr StoryPage::Params kPage{
         "Namun, Kura-Kura selalu memaafkan kenakalan sang Monyet.",
     },
     // Page 1 has no page before it: Previous goes home like Home does.
-    .previous = {SceneMenu::scene, StoryPage::Way::Fade},
-    .next = {[] { return StoryPages::scene(1); }, StoryPage::Way::PageTurn},
+    .previous = {Destination::Menu, StoryPage::Way::Fade},
+    .next = {Destination::Page2, StoryPage::Way::PageTurn},
 };
 
 // The butterfly's sheet: two cells side by side; the part shows the left one at rest.
@@ -156,7 +153,7 @@ void SceneRead01::playAnimBunga() {
     bungaKupu03->runAction(sway(Vec2(-10, 0), 0.6f, 3));
 
     // Three wing beats of 0.4 s, made anew from the sheet for every flight.
-    Animation* beats = FrameSheet::animation(kButterflySheet, {kCellRight, kCellLeft}, 0.2f, 3);
+    Animation* beats = animationFromPath(kButterflySheet, {kCellRight, kCellLeft}, 0.2f, 3);
     auto flap = [beats](FiniteTimeAction* meanwhile) { return Spawn::create({Animate::create(beats), meanwhile}); };
     kupuKupu->runAction(Sequence::create({
         call(&P::sKupu),
@@ -192,10 +189,10 @@ void SceneRead01::bBungaFinish() {
     handOn(&P::playAnimMonyet);
 }
 
-void SceneRead01::sMonyet1() { LumoAudio::playEffect("sfx/Shared/01Monyet", 1.0f, false, false); }
-void SceneRead01::sKura() { LumoAudio::playEffect("sfx/Shared/01Kura", 1.0f, false, false); }
-void SceneRead01::sRubah() { LumoAudio::playEffect("sfx/Shared/01Rubah", 1.0f, false, false); }
-void SceneRead01::sApel1() { LumoAudio::playEffect("sfx/Shared/01Apel1", 1.0f, false, false); }
-void SceneRead01::sApel2() { LumoAudio::playEffect("sfx/Shared/01Apel2", 1.0f, false, false); }
-void SceneRead01::sBunga() { LumoAudio::playEffect("sfx/Shared/01Bunga", 1.0f, false, false); }
-void SceneRead01::sKupu() { LumoAudio::playEffect("sfx/Shared/01Kupu", 1.0f, false, false); }
+void SceneRead01::sMonyet1() { playSound("sfx/Shared/01Monyet"); }
+void SceneRead01::sKura() { playSound("sfx/Shared/01Kura"); }
+void SceneRead01::sRubah() { playSound("sfx/Shared/01Rubah"); }
+void SceneRead01::sApel1() { playSound("sfx/Shared/01Apel1"); }
+void SceneRead01::sApel2() { playSound("sfx/Shared/01Apel2"); }
+void SceneRead01::sBunga() { playSound("sfx/Shared/01Bunga"); }
+void SceneRead01::sKupu() { playSound("sfx/Shared/01Kupu"); }

@@ -10,8 +10,8 @@
 #include "engine/nodes/MenuItemToggle.h"
 #include "engine/nodes/Sprite.h"
 #include "services/LumoAudio.h"
-#include "services/ScreenProtocol.h"
 #include "services/LumoRes.h"
+#include "services/screen/ScreenProtocol.h"
 #include "story/StoryPageLayout.h"
 
 using namespace StoryPageLayout;
@@ -63,6 +63,8 @@ void StoryPage::buildButtons() {
     btnHome->setPosition(kHome);
     btnPrev->setPosition(kPrevious + raised);
     btnNext->setPosition(kNext + raised);
+    enableWayTo(btnPrev, params.previous);
+    enableWayTo(btnNext, params.next);
     const bool shown = CustomVar::showNaration;
     toggleVoice->setPosition(kVoiceSwitch.at(shown));
     toggleNaration->setPosition(kPanelSwitch.at(shown));

@@ -18,9 +18,10 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/KeyCode.h"
-#include "engine/nodes/Layer.h"
 #include "engine/scene/Scene.h"
 #include "services/CustomVar.h"
+#include "services/screen/Destinations.h"
+#include "services/screen/Screen.h"
 #include "story/StoryPageParts.h"
 
 namespace eng {
@@ -34,7 +35,7 @@ class Sprite;
 class Touch;
 }  // namespace eng
 
-class StoryPage : public eng::Layer {
+class StoryPage : public Screen {
 public:
     // How Previous or Next leaves the page.
     enum class Way {
@@ -42,7 +43,7 @@ public:
         PageTurn,  // a page turn of 1 s, depth test on; backwards for Previous
     };
     struct Exit {
-        eng::Scene* (*scene)();
+        Destination to;
         Way way;
     };
 
@@ -65,10 +66,8 @@ public:
 
     // Input, as every screen takes it. In automatic reading the page does not take the
     // touch: the picture is not for tapping.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch*, eng::Event*) {}
-    void onTouchEnded(eng::Touch*, eng::Event*) {}
-    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     // The frame's nodes, for whoever reads the page.
     eng::Sprite* panel() const { return panelStory; }
@@ -107,7 +106,8 @@ protected:
     template <class Page>
     eng::CallFunc* call(void (Page::*step)());
 
-    // The end of a finish step: in automatic reading the chain goes on with `next`.
+    // The end of a finish step: in automatic reading the chain goes on with `next`, until
+    // the page has left.
     template <class Page>
     void handOn(void (Page::*next)());
 
@@ -121,9 +121,6 @@ private:
     static constexpr float kFirstLineDelay = 1.0f;
     static constexpr float kTransitionDuration = 1.0f;
     static constexpr float kPanelSlideDuration = 1.0f;
-
-    // One way out: the first close wins, whatever comes after it changes nothing.
-    enum class Leaving { No, Bouncing, Left };
 
     // Makes one part, places it and adds it to the layer.
     eng::Sprite* addPart(const char* picture, const eng::Vec2& position, const PartAnchor& anchor,
@@ -145,6 +142,7 @@ private:
     void switchVoice();
     void afterClosing();
     void leaveBy(const Exit& exit, bool backwards);
+    void enableWayTo(eng::MenuItemSprite* button, const Exit& exit);
 
     Params params;
     std::vector<TapTarget> tapTargets;
@@ -160,7 +158,6 @@ private:
     // Player ids of the line voices as playEffect gave them (-1: not played, 0: not yet).
     std::array<int, kLineCount> voiceId{};
     CloseTarget closeTarget = CloseTarget::Home;
-    Leaving leaving = Leaving::No;
 };
 
 template <class Page, std::size_t N>
@@ -178,5 +175,5 @@ eng::CallFunc* StoryPage::call(void (Page::*step)()) {
 
 template <class Page>
 void StoryPage::handOn(void (Page::*next)()) {
-    if (CustomVar::autoPlay) (static_cast<Page*>(this)->*next)();
+    if (CustomVar::autoPlay && !isSilent()) (static_cast<Page*>(this)->*next)();
 }

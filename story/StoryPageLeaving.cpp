@@ -1,18 +1,10 @@
 // The buttons, the back key and the way out.
-#include "engine/actions/Actions.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/MenuItemToggle.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "services/LumoAudio.h"
-#include "services/PressBounce.h"
-#include "shell/SceneMenu.h"
 #include "story/StoryPage.h"
-
-namespace {
-constexpr const char* kTouchSound = "sfx/touch";
-void playTouch() { LumoAudio::playEffect(kTouchSound, 1.0f, false, false); }
-}  // namespace
 
 // Home, Previous and Next act after their bounce; the switches act at once. Once the
 // page has left, nothing answers any more.
@@ -20,8 +12,8 @@ void StoryPage::defaultButtonCallback(eng::Ref* sender) {
     if (sender == btnHome) return press(btnHome, CloseTarget::Home);
     if (sender == btnPrev) return press(btnPrev, CloseTarget::Previous);
     if (sender == btnNext) return press(btnNext, CloseTarget::Next);
-    if (leaving == Leaving::Left) return;
-    playTouch();
+    if (isSilent()) return;
+    playSound(kTouchSound);
     if (sender == toggleNaration)
         slidePanel();
     else if (sender == toggleVoice)
@@ -30,40 +22,45 @@ void StoryPage::defaultButtonCallback(eng::Ref* sender) {
 
 // The first press wins: a later one, while the bounce runs or after, changes nothing.
 void StoryPage::press(eng::MenuItemSprite* button, CloseTarget target) {
-    if (leaving != Leaving::No) return;
-    playTouch();
-    leaving = Leaving::Bouncing;
+    if (!takeWayOut()) return;
     closeTarget = target;
-    button->runAction(PressBounce::create([this] { afterClosing(); }));
+    pressWithSound(button, [this] { afterClosing(); });
 }
 
 void StoryPage::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::BACK) defaultButtonCallback(btnHome);
 }
 
+// A page not built yet takes no way to it.
+void StoryPage::enableWayTo(eng::MenuItemSprite* button, const Exit& exit) {
+    button->setEnabled(Destinations::exists(exit.to));
+}
+
 // Stops what is the page's own (the narration timeline, the sounds); the picture's
 // animations run on until the engine takes the page away at the end of the transition.
 // The target is built, and starts its own sound, before the transition begins.
 void StoryPage::afterClosing() {
-    if (leaving == Leaving::Left) return;
-    leaving = Leaving::Left;
+    if (isSilent()) return;
+    fallSilent();
     stopAllActions();
     LumoAudio::stopAllEffects();
     LumoAudio::stopBackgroundMusic();
     // The next page reads aloud in automatic reading, whatever the switch said here.
     if (CustomVar::autoPlay) CustomVar::playVoice = true;
     switch (closeTarget) {
-        case CloseTarget::Home: return leaveBy({SceneMenu::scene, Way::Fade}, false);
+        case CloseTarget::Home: return leaveBy({Destination::Menu, Way::Fade}, false);
         case CloseTarget::Previous: return leaveBy(params.previous, true);
         case CloseTarget::Next: return leaveBy(params.next, false);
     }
 }
 
+// Automatic reading past the last page built so far goes home.
 void StoryPage::leaveBy(const Exit& exit, bool backwards) {
+    if (!Destinations::exists(exit.to)) return leaveBy({Destination::Menu, Way::Fade}, false);
     eng::Director* director = eng::Director::getInstance();
     const bool turn = exit.way == Way::PageTurn;
     director->setDepthTest(turn);
-    eng::Scene* target = exit.scene();
+    eng::Scene* target = Destinations::scene(exit.to);
     if (turn)
         director->replaceScene(eng::TransitionPageTurn::create(kTransitionDuration, target, backwards));
     else

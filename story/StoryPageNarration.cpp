@@ -32,11 +32,11 @@ void StoryPage::sVoiceLine(int index) {
     for (int i = 0; i < kLineCount; ++i) narrationLine(i)->setColor(i == index ? eng::Color3B::RED : eng::Color3B::BLACK);
     char voice[16];
     std::snprintf(voice, sizeof voice, "sfx/vid%02d%c", params.number, 'a' + index);
-    voiceId[static_cast<std::size_t>(index)] = LumoAudio::playEffect(voice, 1.0f, false, false);
+    voiceId[static_cast<std::size_t>(index)] = playSound(voice);
 }
 
 void StoryPage::cekOtomatis() {
-    if (CustomVar::autoPlay && leaving == Leaving::No) {
+    if (CustomVar::autoPlay && takeWayOut()) {
         closeTarget = CloseTarget::Next;
         afterClosing();
     }

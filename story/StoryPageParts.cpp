@@ -3,7 +3,7 @@
 
 #include "engine/nodes/Sprite.h"
 #include "services/LumoRes.h"
-#include "story/FrameSheet.h"
+#include "services/screen/Pictures.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void keepPictureWhileAnchoring(eng::Sprite* sprite, const eng::Vec2& anchor) {
 eng::Sprite* StoryPage::addPart(const char* picture, const eng::Vec2& position, const PartAnchor& anchor,
                                 const eng::Rect& cell) {
     const bool fromSheet = cell.size.width > 0 && cell.size.height > 0;
-    eng::Sprite* part = fromSheet ? FrameSheet::sprite(picture, cell) : LumoRes::createSprite(picture, false);
+    eng::Sprite* part = fromSheet ? spriteFromPath(picture, cell) : LumoRes::createSprite(picture, false);
     part->setPosition(position);
     if (anchor.keepPicture)
         keepPictureWhileAnchoring(part, anchor.point);

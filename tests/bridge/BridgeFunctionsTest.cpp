@@ -3,6 +3,7 @@
 
 #include "bridge/JavaBridge.h"
 #include "engine/platform/JniHelper.h"
+#include "tests/bridge/ExportedSymbols.h"
 #include "tests/bridge/jvm/BridgeTable.h"
 #include "tests/bridge/jvm/JvmTest.h"
 
@@ -59,7 +60,17 @@ INSTANTIATE_TEST_SUITE_P(All, BridgeFunctionTest, ::testing::ValuesIn(bridgeRows
 
 class BridgeFunctions : public JvmTest {};
 
-TEST_F(BridgeFunctions, AreFiftyFive) { EXPECT_EQ(bridgeRows().size(), 55u); }
+// Every C function the library exports, but for the Java layer's native methods and the
+// two start-up hooks, is a bridge function with its row in the table, and the other way round.
+TEST_F(BridgeFunctions, AreExactlyTheLibrarysFiftyFiveOtherCExports) {
+    std::set<std::string> exported;
+    for (const std::string& name : exportedCFunctions())
+        if (!name.starts_with("Java_") && name != "JNI_OnLoad" && name != "tiko_application_init") exported.insert(name);
+    std::set<std::string> rows;
+    for (const BridgeRow& row : bridgeRows()) rows.insert(row.exported);
+    EXPECT_EQ(exported, rows);
+    EXPECT_EQ(rows.size(), 55u);
+}
 
 TEST_F(BridgeFunctions, NullTextReachesJavaAsEmptyString) {
     openOtherApps(nullptr);

@@ -1,6 +1,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "tests/bridge/ExportedSymbols.h"
+
 namespace {
 
 // The native methods of the Java layer, exported by the app library under their JNI names.
@@ -35,6 +40,13 @@ TEST_P(JavaCallbackName, IsExportedByTheAppLibrary) { EXPECT_NE(dlsym(RTLD_DEFAU
 INSTANTIATE_TEST_SUITE_P(All, JavaCallbackName, ::testing::ValuesIn(kCallbacks),
                          [](const auto& p) { return std::string(p.param).substr(std::string("Java_com_lumoworks_").size()); });
 
-TEST(JavaCallbackNames, AreTwentyOne) { EXPECT_EQ(std::size(kCallbacks), 21u); }
+// No other native method, and none missing: the library's exports are exactly these.
+TEST(JavaCallbackNames, AreTheLibrarysOnlyJavaExports) {
+    std::set<std::string> exported;
+    for (const std::string& name : bridge_test::exportedCFunctions())
+        if (name.starts_with("Java_")) exported.insert(name);
+    EXPECT_EQ(exported, std::set<std::string>(std::begin(kCallbacks), std::end(kCallbacks)));
+    EXPECT_EQ(exported.size(), 21u);
+}
 
 }  // namespace

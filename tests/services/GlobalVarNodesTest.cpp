@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Layer.h"
 #include "engine/scene/Scene.h"
 #include "services/GlobalVar.h"
@@ -61,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Mirrored nodes move the other way and still stay in place.
                       AnchorCase{{0.5f, 0.5f}, {0, 0}, -1, 1, {250, 75}}));
 
-TEST_F(GlobalVarNodes, SetAnchorIgnoresNull) { GlobalVar::setAnchor(nullptr, {0, 0}); }
+TEST_F(GlobalVarNodes, SetAnchorIgnoresNull) {
+    eng::Log::clear();
+    GlobalVar::setAnchor(nullptr, {0, 0});
+    EXPECT_TRUE(eng::Log::lines().empty());
+}
 
 TEST_F(GlobalVarNodes, AddChildFromCentre) {
     Node* parent = makeNode({400, 300}, {700, 500});

@@ -4,11 +4,19 @@
 #include <ostream>
 #include <string>
 
-#include "engine/nodes/Label.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/nodes/Label.h"
 #include "services/GlobalVar.h"
 
 namespace {
+
+// A label made outside the frame loop waits in the autorelease pool: drain it when done.
+template <typename Case>
+class LabelCase : public ::testing::TestWithParam<Case> {
+protected:
+    void TearDown() override { eng::AutoreleasePool::drain(); }
+};
 
 struct PaddedCase {
     int value;
@@ -18,7 +26,7 @@ struct PaddedCase {
 
 void PrintTo(const PaddedCase& c, std::ostream* out) { *out << c.value << " in " << c.digits << " digits"; }
 
-class LabelWithValue : public ::testing::TestWithParam<PaddedCase> {};
+class LabelWithValue : public LabelCase<PaddedCase> {};
 
 TEST_P(LabelWithValue, PadsWithZerosUpToDigits) {
     const PaddedCase& c = GetParam();
@@ -46,7 +54,7 @@ struct TimerCase {
 
 void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.seconds << " s"; }
 
-class LabelTimer : public ::testing::TestWithParam<TimerCase> {};
+class LabelTimer : public LabelCase<TimerCase> {};
 
 TEST_P(LabelTimer, ShowsMinutesAndSeconds) {
     const TimerCase& c = GetParam();
@@ -62,8 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelTimer,
                                            TimerCase{-1, "00:00"}, TimerCase{INT_MIN, "00:00"}));
 
 TEST(LabelFormatters, NullLabelIsIgnored) {
+    eng::Log::clear();
     GlobalVar::setLabelWithValue(nullptr, 7, 3);
     GlobalVar::setLabelTimer(nullptr, 61);
+    EXPECT_TRUE(eng::Log::lines().empty());
 }
 
 }  // namespace

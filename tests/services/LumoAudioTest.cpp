@@ -133,6 +133,7 @@ TEST_P(Resolve, GivesThePlayerTheResolvedPath) {
         if (expected.starts_with("{root}")) expected.replace(0, 6, root);
         EXPECT_THAT(received(op), ElementsAre(expected));
         if (plays(op)) {
+            ASSERT_FALSE(player->effects().empty());
             EXPECT_EQ(id, player->effects().front().id);
         }
     } else {
@@ -163,7 +164,7 @@ TEST_F(LumoAudioTest, AnEffectPlaysWithItsGainAndLoopAtNeutralPitchAndPan) {
     EXPECT_EQ(e.request.pitch, 1.0f);
     EXPECT_EQ(e.request.pan, 0.0f);
 
-    EXPECT_GT(LumoAudio::playVoice("sfx/footstep"), id);
+    ASSERT_GT(LumoAudio::playVoice("sfx/footstep"), id);
     EXPECT_FALSE(player->effects().back().request.loop);
     EXPECT_EQ(player->effects().back().request.gain, 1.0f);
 }
@@ -177,7 +178,7 @@ TEST_F(LumoAudioTest, PathsLongerThanTheBufferAreRefused) {
     EXPECT_TRUE(player->musicTracks().empty());
     EXPECT_TRUE(eng::Log::contains("longer than 1023"));
 
-    EXPECT_GT(LumoAudio::playEffect(fitting, 1.0f, false, true), 0);
+    ASSERT_GT(LumoAudio::playEffect(fitting, 1.0f, false, true), 0);
     EXPECT_EQ(player->effects().back().request.path.size(), LumoAudio::kMaxPathLength);
 }
 
@@ -311,7 +312,7 @@ TEST_F(LumoAudioTest, AnUnreadableStoredRootDoesNotStopTheSound) {
     eng::UserDefault::getInstance().setStringForKey(LumoUserData::_EncryptString("resourcespath", true),
                                                     tooManyNumbers);
     addAsset("sfx/touch.ogg");
-    EXPECT_GT(LumoAudio::playEffect("sfx/touch"), 0);
+    ASSERT_GT(LumoAudio::playEffect("sfx/touch"), 0);
     EXPECT_EQ(player->effects().front().request.path, "sfx/touch.ogg");
 }
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "services/LumoUserData.h"
@@ -12,6 +12,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The names shipped apps and their stored data already use.
+constexpr std::string_view kKeyFileFirst = "internal/data/aadt.lumo";
+constexpr std::string_view kKeyFileSecond = "internal/data/abdt.lumo";
+constexpr const char* kKeyArchiveName = "tbbt.zip";
 
 std::string bytesOf(const std::string& path) {
     std::vector<uint8_t> data = eng::FileUtils::getInstance().getDataFromFile(path);
@@ -39,7 +44,7 @@ protected:
         return runTool(quoted(archive()) + " " + quoted(assets()) + " " + split);
     }
     bool keyFilesExist() const {
-        return fs::exists(keyFile(config::kKeyFileFirst)) || fs::exists(keyFile(config::kKeyFileSecond));
+        return fs::exists(keyFile(kKeyFileFirst)) || fs::exists(keyFile(kKeyFileSecond));
     }
 };
 
@@ -48,15 +53,15 @@ TEST_F(KeyFilesTest, TheKeyComesFromTheArchiveTheToolSplit) {
     LumoUserData::init();
 
     EXPECT_EQ(LumoUserData::_raw, expectedKey);
-    std::string joined = bytesOf(keyFile(config::kKeyFileFirst)) + bytesOf(keyFile(config::kKeyFileSecond));
+    std::string joined = bytesOf(keyFile(kKeyFileFirst)) + bytesOf(keyFile(kKeyFileSecond));
     EXPECT_EQ(joined, bytesOf(archive()));
-    EXPECT_EQ(bytesOf(data() + std::string(config::kKeyArchiveName)), joined);
+    EXPECT_EQ(bytesOf(data() + kKeyArchiveName), joined);
     EXPECT_TRUE(eng::Log::lines().empty());
 }
 
 TEST_F(KeyFilesTest, ValuesSavedUnderTheKeyReadBackAfterARestart) {
     ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}}, "7"), 0);
-    EXPECT_EQ(fs::file_size(keyFile(config::kKeyFileFirst)), 7u);
+    EXPECT_EQ(fs::file_size(keyFile(kKeyFileFirst)), 7u);
     LumoUserData::init();
     LumoUserData::SaveStringData("resourcespath", "/data/Resources/");
     LumoUserData::SaveIntData("UserXP", 12);
@@ -79,10 +84,10 @@ TEST_F(KeyFilesTest, ValuesSavedUnderTheKeyReadBackAfterARestart) {
 TEST_F(KeyFilesTest, TheSetUpRunsAgainWithTheSameKey) {
     ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}}), 0);
     LumoUserData::init();
-    fs::remove(data() + std::string(config::kKeyArchiveName));
+    fs::remove(data() + kKeyArchiveName);
     LumoUserData::init();
     EXPECT_EQ(LumoUserData::_raw, expectedKey);
-    EXPECT_TRUE(fs::exists(data() + std::string(config::kKeyArchiveName)));
+    EXPECT_TRUE(fs::exists(data() + kKeyArchiveName));
 }
 
 TEST_F(KeyFilesTest, TheToolRefusesArchivesThatGiveNoKey) {
@@ -128,10 +133,10 @@ class KeyFallback : public KeyFilesTest, public testing::WithParamInterface<Fall
 TEST_P(KeyFallback, UsesTheFallbackKey) {
     const FallbackCase& c = GetParam();
     if (c.first) {
-        ASSERT_TRUE(fixtures::writeFile(keyFile(config::kKeyFileFirst), std::string(c.first)));
+        ASSERT_TRUE(fixtures::writeFile(keyFile(kKeyFileFirst), std::string(c.first)));
     }
     if (c.second) {
-        ASSERT_TRUE(fixtures::writeFile(keyFile(config::kKeyFileSecond), std::string(c.second)));
+        ASSERT_TRUE(fixtures::writeFile(keyFile(kKeyFileSecond), std::string(c.second)));
     }
     LumoUserData::init();
     EXPECT_EQ(LumoUserData::_raw, config::fallbackKey());

@@ -8,12 +8,15 @@
 #include <regex>
 #include <stdexcept>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/services/ServicesTest.h"
 
 namespace {
+
+// Every scrambled entry name written so far ends its numbers with this letter.
+constexpr char kFixedSeparator = 'x';
 
 using eng::UserDefault;
 
@@ -46,7 +49,7 @@ TEST_F(LumoUserDataTest, AnIntIsStoredAsOneScrambledEntry) {
     const auto& [name, value] = *entries.begin();
     EXPECT_TRUE(isScrambled(name)) << name;
     EXPECT_TRUE(isScrambled(value)) << value;
-    EXPECT_EQ(letters(name), std::string(6, config::kFixedSeparator));
+    EXPECT_EQ(letters(name), std::string(6, kFixedSeparator));
     EXPECT_EQ(letters(value).size(), 1u);
     EXPECT_THAT(valueSeparators(), testing::HasSubstr(letters(value)));
 }
@@ -70,7 +73,7 @@ TEST_F(LumoUserDataTest, SeparatorsAreDrawnFromTheFirst41Letters) {
     std::string seen;
     for (int i = 0; i < 20; ++i) seen += letters(LumoUserData::_EncryptString(std::string(100, 'q'), false));
     for (char c : seen) EXPECT_NE(valueSeparators().find(c), std::string::npos) << c;
-    EXPECT_THAT(letters(LumoUserData::_EncryptString("abc", true)), std::string(3, config::kFixedSeparator));
+    EXPECT_THAT(letters(LumoUserData::_EncryptString("abc", true)), std::string(3, kFixedSeparator));
 }
 
 TEST_F(LumoUserDataTest, BytesWithBitSevenAfterMixingGetAMinusSign) {

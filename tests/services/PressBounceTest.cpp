@@ -1,5 +1,5 @@
 // The press bounce: where the button's scale stands along the way, and when it acts.
-#include "services/PressBounce.h"
+#include "services/screen/PressBounce.h"
 
 #include "engine/nodes/Node.h"
 #include "engine/scene/Scene.h"

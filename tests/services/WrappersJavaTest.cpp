@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/platform/FileUtils.h"
 #include "services/GlobalVar.h"
 #include "tests/services/WrappersJavaTest.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "engine/backends/headless/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"

@@ -2,9 +2,9 @@
 // the games do not exist yet.
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
-#include "shell/HubDestinations.h"
+#include "services/screen/Destinations.h"
 #include "tests/shell/MenuHubTest.h"
-#include "tests/shell/StandInScreens.h"
+#include "tests/support/app/StandInScreens.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ class GameHandOverTest : public GameChooserTest, public ::testing::WithParamInte
 // The first game touched wins: another one during the hand-over changes nothing.
 TEST_P(GameHandOverTest, LeavesHalfASecondAfterTheTouchWithTheResultScreensHints) {
     const GameCase& c = GetParam();
-    HubDestinations::games.fill(&standins::game);
+    for (int game = 1; game <= Destinations::kGameCount; ++game)
+        Destinations::row(Destinations::game(game)) = &standins::game;
     const int touches = played("sfx/touch");
     eng::Sprite* button = picture("ButtonPermainan" + std::to_string(c.button + 1) + ".png");
     touchDown(hub::gameButton(c.button));

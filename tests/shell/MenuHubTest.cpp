@@ -6,8 +6,9 @@
 #include "engine/nodes/MenuItemToggle.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "shell/HubDestinations.h"
+#include "services/screen/Destinations.h"
 #include "shell/SceneMenu.h"
+#include "tests/support/app/StandInScreens.h"
 
 namespace hub {
 eng::Vec2 preview(int index) {
@@ -30,17 +31,16 @@ eng::Sprite* findPicture(eng::Node* node, const std::string& name, int& skip) {
 }
 }  // namespace
 
+// The hub's ways out lead nowhere unless a test puts a stand-in in their rows; every
+// story page can be chosen.
 void MenuHubTest::SetUp() {
     ScreenTest::SetUp();
     addPlaceholders(placeholders::kMenu);
-}
-
-void MenuHubTest::TearDown() {
-    HubDestinations::parentalGate = nullptr;
-    HubDestinations::appsWebView = nullptr;
-    HubDestinations::exitScreen = nullptr;
-    HubDestinations::games = {};
-    ScreenTest::TearDown();
+    for (int page = 1; page <= Destinations::kPageCount; ++page)
+        if (!Destinations::exists(Destinations::page(page))) Destinations::row(Destinations::page(page)) = &standins::storyPage;
+    for (Destination screen : {Destination::ParentalGate, Destination::AppsWebView, Destination::ExitScreen})
+        Destinations::row(screen) = nullptr;
+    for (int game = 1; game <= Destinations::kGameCount; ++game) Destinations::row(Destinations::game(game)) = nullptr;
 }
 
 void MenuHubTest::startHub() { runScene(SceneMenu::scene()); }

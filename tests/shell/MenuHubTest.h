@@ -38,7 +38,6 @@ constexpr float kPanelParked = 1152;
 class MenuHubTest : public test::ScreenTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Builds the hub on the fixture assets and lets it enter.
     void startHub();

@@ -3,9 +3,9 @@
 // touch can leave the hub frozen.
 #include "engine/nodes/Sprite.h"
 #include "services/LumoAudio.h"
-#include "shell/HubDestinations.h"
+#include "services/screen/Destinations.h"
 #include "tests/shell/MenuHubTest.h"
-#include "tests/shell/StandInScreens.h"
+#include "tests/support/app/StandInScreens.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(MenuHubWaysOutTest, ButtonsOfScreensNotBuiltYetDoNothing) {
 }
 
 TEST_F(MenuHubWaysOutTest, ForParentsLeavesForTheGateAtTheEndOfItsBounceWithTheMusicOn) {
-    HubDestinations::parentalGate = &standins::parentalGate;
+    Destinations::row(Destination::ParentalGate) = &standins::parentalGate;
     LumoAudio::playBackgroundMusic("sfx/theme", true);
     tap(hub::kForParents);
     // Frozen on its way out: the back key is ignored.
@@ -59,7 +59,7 @@ TEST_F(MenuHubWaysOutTest, ForParentsLeavesForTheGateAtTheEndOfItsBounceWithTheM
 // set; a touch from the for-parents button that ends on the play button must not open
 // the game chooser under the leaving hub, or the hub would never leave and never wake.
 TEST_F(MenuHubWaysOutTest, ATouchFromForParentsEndingOnPlayStillLeavesForTheGate) {
-    HubDestinations::parentalGate = &standins::parentalGate;
+    Destinations::row(Destination::ParentalGate) = &standins::parentalGate;
     touchDown(hub::kPlay);
     touchUp(hub::kNowhere);
     touchDown(hub::kForParents);
@@ -71,7 +71,7 @@ TEST_F(MenuHubWaysOutTest, ATouchFromForParentsEndingOnPlayStillLeavesForTheGate
 }
 
 TEST_F(MenuHubWaysOutTest, MoreAppsLeavesAtOnceForTheWebViewWithTheThemeAndAWobble) {
-    HubDestinations::appsWebView = &standins::appsWebView;
+    Destinations::row(Destination::AppsWebView) = &standins::appsWebView;
     eng::Sprite* button = picture("ButtonMoreStories.png");
     LumoAudio::stopBackgroundMusic();
     touchDown(hub::kMoreApps);
@@ -87,7 +87,7 @@ TEST_F(MenuHubWaysOutTest, MoreAppsLeavesAtOnceForTheWebViewWithTheThemeAndAWobb
 }
 
 TEST_F(MenuHubWaysOutTest, ExitButtonLeavesForTheExitScreenAtOnceInSilence) {
-    HubDestinations::exitScreen = &standins::exitScreen;
+    Destinations::row(Destination::ExitScreen) = &standins::exitScreen;
     openExitDialog();
     tap(hub::kExit);
     EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
@@ -99,8 +99,8 @@ TEST_F(MenuHubWaysOutTest, ExitButtonLeavesForTheExitScreenAtOnceInSilence) {
 // The first way out wins: once the hub is on its way to a page, the ways to the other
 // screens do nothing, and the hub leaves once.
 TEST_F(MenuHubWaysOutTest, OnceOnItsWayToAPageNoOtherWayOutIsTaken) {
-    HubDestinations::parentalGate = &standins::parentalGate;
-    HubDestinations::appsWebView = &standins::appsWebView;
+    Destinations::row(Destination::ParentalGate) = &standins::parentalGate;
+    Destinations::row(Destination::AppsWebView) = &standins::appsWebView;
     tap(hub::kStories);
     advance(1.0f);
     tap(hub::kReadAlone);

@@ -109,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(BothModes, ReadingModeTest,
                                            ReadingMode{"ReadAlone", hub::kReadAlone, false, true}),
                          [](const auto& mode) { return std::string(mode.param.name); });
 
-// The first way out wins: a second reading-mode tap, or a preview, before the hand-over
-// changes nothing, and the hub leaves once.
+// The first way out wins: a second reading-mode tap, a preview, or a touch that begins on
+// Close (which still answers) and ends on the other mode, before the hand-over changes
+// nothing, and the hub leaves once.
 TEST_F(PageChooserTest, TapsDuringTheHandOverChangeNothing) {
     tap(hub::kReadAlone);
     const int touches = played("sfx/touch");
@@ -118,6 +119,10 @@ TEST_F(PageChooserTest, TapsDuringTheHandOverChangeNothing) {
     tap(hub::preview(3));
     tap(hub::kReadAlone);
     EXPECT_EQ(played("sfx/touch"), touches);
+    advance(0.1f);
+    touchDown(hub::kClose);
+    advance(0.1f);
+    touchUp(hub::kAutomaticReading);
     EXPECT_FALSE(CustomVar::autoPlay);
     advance(2.0f);
     EXPECT_EQ(count("transition"), 1);

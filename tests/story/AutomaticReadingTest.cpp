@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(AutomaticReadingTest, TheChainLoopsUntilTheNarrationTurnsThePage) {
-    open();
+    openPageOne();
     // Each animation's first sound marks its start: 1.6, 2.5, 2.0, 2.4 and 3.6 s long.
     const struct {
         double at;
@@ -39,7 +39,7 @@ TEST_F(AutomaticReadingTest, TheChainLoopsUntilTheNarrationTurnsThePage) {
     EXPECT_EQ(next, std::size(starts));
     EXPECT_EQ(events("transition").size(), 1u);
     EXPECT_EQ(events("transition").front().field("kind"), "page_turn");
-    EXPECT_EQ(currentScreen(), "SceneMenu");
+    EXPECT_EQ(currentScreen(), "StoryPageStandIn");
 }
 
 }  // namespace

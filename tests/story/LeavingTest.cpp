@@ -8,7 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "services/CustomVar.h"
-#include "services/PressBounce.h"
+#include "services/screen/PressBounce.h"
 #include "tests/story/StoryPageTest.h"
 
 namespace {
@@ -55,11 +55,12 @@ TEST_F(LeavingTest, EachWayOutBouncesForHalfASecondThenTurnsToItsScreen) {
         Target target;
         const char* kind;
         bool depthTest;
+        const char* screen;
     } waysOut[] = {
-        {"home", Way::Home, Target::Home, "fade", false},
-        {"previous goes home too", Way::Previous, Target::Previous, "fade", false},
-        {"back key", Way::Back, Target::Home, "fade", false},
-        {"next", Way::Next, Target::Next, "page_turn", true},
+        {"home", Way::Home, Target::Home, "fade", false, "SceneMenu"},
+        {"previous", Way::Previous, Target::Previous, "page_turn_back", true, "StoryPageStandIn"},
+        {"back key", Way::Back, Target::Home, "fade", false, "SceneMenu"},
+        {"next", Way::Next, Target::Next, "page_turn", true, "StoryPageStandIn"},
     };
     for (const auto& way : waysOut) {
         SCOPED_TRACE(way.label);
@@ -78,13 +79,13 @@ TEST_F(LeavingTest, EachWayOutBouncesForHalfASecondThenTurnsToItsScreen) {
         EXPECT_LT(firstOf("effects_stop_all"), firstOf("transition"));
         EXPECT_LT(firstOf("music_stop"), firstOf("transition"));
         advance(1.0f);
-        EXPECT_EQ(currentScreen(), "SceneMenu");  // page 2 is not built yet: the menu stands in
+        EXPECT_EQ(currentScreen(), way.screen);
     }
 }
 
 TEST_F(LeavingTest, TheBackKeyBouncesHomeAlsoInTheMiddleOfAnAnimation) {
     open();
-    tap({600, 450});  // the monkey
+    tap({500, 400});  // the figure
     advance(0.5f);
     pressBack();
     EXPECT_EQ(page->homeButton()->getNumberOfRunningActions(), 1u);
@@ -94,23 +95,24 @@ TEST_F(LeavingTest, TheBackKeyBouncesHomeAlsoInTheMiddleOfAnAnimation) {
 
 TEST_F(LeavingTest, LeavingStopsTheNarrationButNotThePicturesAnimations) {
     open();
-    tap({600, 450});  // the monkey nods for 1.6 s
     press(page->nextButton());
+    advance(0.2f);
+    tap({500, 400});  // the figure bobs for 1 s, past the bounce's end
     bounceAndTurn();
     ASSERT_EQ(count("transition"), 1u);
     EXPECT_EQ(page->getNumberOfRunningActions(), 0u);  // the narration timeline
-    EXPECT_GT(page->monyetKepala->getNumberOfRunningActions(), 0u);
-    const float during = page->monyetKepala->getPositionY();
+    EXPECT_GT(testPage->figure->getNumberOfRunningActions(), 0u);
+    const float during = testPage->figure->getPositionY();
     frames(6);
-    EXPECT_NE(page->monyetKepala->getPositionY(), during);
-    EXPECT_FALSE(played("sfx/vid01a"));  // line 1 would have come at 1 s
+    EXPECT_NE(testPage->figure->getPositionY(), during);
+    EXPECT_FALSE(played("sfx/vid10a"));  // line 1 would have come at 1 s
 }
 
 TEST_F(LeavingTest, AutomaticReadingTurnsThePageWhenTheNarrationEndsWithoutABounce) {
     CustomVar::autoPlay = true;
     open();
     const double turn = secondsUntil([&] { return count("transition") > 0; });
-    EXPECT_NEAR(turn, 20.3, 2 * kFrame);
+    EXPECT_NEAR(turn, 15.0, 2 * kFrame);
     EXPECT_EQ(transitionKind(), "page_turn");
     EXPECT_EQ(page->closingTo(), Target::Next);
     EXPECT_EQ(page->nextButton()->getScale(), 1.0f);
@@ -152,8 +154,8 @@ TEST_F(LeavingTest, TheFirstCloseWinsAndTheRestChangeNothing) {
 TEST_F(LeavingTest, TheAutomaticTurnDuringABouncePendingChangesNothing) {
     CustomVar::autoPlay = true;
     open();
-    advance(20.0f);
-    press(page->homeButton());  // its bounce ends at 20.5 s, after the narration's end
+    advance(14.8f);
+    press(page->homeButton());  // its bounce ends at 15.3 s, after the narration's end
     bounceAndTurn();
     EXPECT_EQ(count("transition"), 1u);
     EXPECT_EQ(transitionKind(), "fade");

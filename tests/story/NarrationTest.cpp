@@ -27,7 +27,7 @@ TEST_F(NarrationTest, VoicesEachLineInRedAtItsTimeThenEndsWithTheSwitchOff) {
     const struct {
         const char* voice;
         double at;  // seconds after the page opened
-    } lines[] = {{"sfx/vid01a", 1.0}, {"sfx/vid01b", 4.2}, {"sfx/vid01c", 9.6}, {"sfx/vid01d", 15.9}};
+    } lines[] = {{"sfx/vid10a", 1.0}, {"sfx/vid10b", 3.0}, {"sfx/vid10c", 6.0}, {"sfx/vid10d", 10.0}};
     double elapsed = 0;
     for (int line = 0; line < 4; ++line) {
         elapsed += secondsUntil([&] { return played(lines[line].voice); });
@@ -39,15 +39,15 @@ TEST_F(NarrationTest, VoicesEachLineInRedAtItsTimeThenEndsWithTheSwitchOff) {
         }
     }
     elapsed += secondsUntil([&] { return page->voiceSwitch()->getSelectedIndex() == 1; });
-    EXPECT_NEAR(elapsed, 20.3, 2 * kFrame);
+    EXPECT_NEAR(elapsed, 15.0, 2 * kFrame);
     EXPECT_EQ(redLine(), -1);
-    EXPECT_EQ(currentScreen(), "SceneRead01");  // reading alone: the page stays
+    EXPECT_EQ(currentScreen(), "TestPage");  // reading alone: the page stays
 }
 
 TEST_F(NarrationTest, SwitchedOffMidLineStopsTheVoiceAndLeavesTheRestSilent) {
     open();
     advance(5.0f);  // line 2 is being read
-    const int lineTwo = idOf("sfx/vid01b");
+    const int lineTwo = idOf("sfx/vid10b");
     ASSERT_GT(lineTwo, 0);
     press(page->voiceSwitch());
     EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 1u);
@@ -56,8 +56,8 @@ TEST_F(NarrationTest, SwitchedOffMidLineStopsTheVoiceAndLeavesTheRestSilent) {
     EXPECT_EQ(redLine(), 1);
 
     advance(14.0f);  // past the end of the narration
-    EXPECT_FALSE(played("sfx/vid01c"));
-    EXPECT_FALSE(played("sfx/vid01d"));
+    EXPECT_FALSE(played("sfx/vid10c"));
+    EXPECT_FALSE(played("sfx/vid10d"));
     EXPECT_EQ(redLine(), 1);  // line 2 stays red: only line 4 is set black at the end
     EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 1u);
 }
@@ -73,21 +73,21 @@ TEST_F(NarrationTest, SwitchedOnAgainStartsOverFromLineOneAfterASecond) {
     auto lineOneAgain = [&] {
         const auto names = sounds();
         for (std::size_t i = before; i < names.size(); ++i)
-            if (names[i] == "sfx/vid01a") return true;
+            if (names[i] == "sfx/vid10a") return true;
         return false;
     };
     EXPECT_NEAR(secondsUntil(lineOneAgain), 1.0, 2 * kFrame);
     EXPECT_EQ(redLine(), 0);
-    // The old timeline is gone: its end would have come 20.3 s after the opening.
-    advance(14.0f);
+    // The old timeline is gone: its end would have come 15 s after the opening.
+    advance(9.0f);
     EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 0u);
-    EXPECT_NEAR(secondsUntil([&] { return page->voiceSwitch()->getSelectedIndex() == 1; }), 20.3 - 1.0 - 14.0,
+    EXPECT_NEAR(secondsUntil([&] { return page->voiceSwitch()->getSelectedIndex() == 1; }), 15.0 - 1.0 - 9.0,
                 2 * kFrame);
 }
 
 TEST_F(NarrationTest, AfterTheEndTheSwitchReadsThePageAgain) {
     open();
-    advance(21.0f);
+    advance(16.0f);
     ASSERT_EQ(page->voiceSwitch()->getSelectedIndex(), 1u);
     press(page->voiceSwitch());
     EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 0u);
@@ -101,17 +101,17 @@ TEST_F(NarrationTest, OpenedWithTheVoiceOffNothingIsReadUntilTheSwitchIsPressed)
     EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 1u);
     advance(25.0f);
     EXPECT_EQ(redLine(), -1);
-    EXPECT_FALSE(played("sfx/vid01a"));
+    EXPECT_FALSE(played("sfx/vid10a"));
     press(page->voiceSwitch());
     advance(1.0f);
-    EXPECT_TRUE(played("sfx/vid01a"));
+    EXPECT_TRUE(played("sfx/vid10a"));
 }
 
 TEST_F(NarrationTest, AMissingVoiceKeepsTheTimelineAndItsColours) {
-    std::filesystem::remove(assets() + "sfx/vid01b.ogg");
+    std::filesystem::remove(assets() + "sfx/vid10b.ogg");
     open();
     advance(4.5f);
-    EXPECT_FALSE(played("sfx/vid01b"));
+    EXPECT_FALSE(played("sfx/vid10b"));
     EXPECT_EQ(redLine(), 1);
     press(page->voiceSwitch());  // stops the -1 of the missing voice like any id
     EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 1u);

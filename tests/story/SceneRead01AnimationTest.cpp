@@ -63,12 +63,12 @@ TEST_F(SceneRead01AnimationTest, EachAnimationLastsItsTimeSoundsAndEndsWhereItBe
     };
     for (const auto& a : animations) {
         SCOPED_TRACE(a.label);
-        open();
+        openPageOne();
         const auto before = poses(page);
         tap(a.tapAt);
-        EXPECT_FALSE(page->*a.ready);
+        EXPECT_FALSE(page1->*a.ready);
         const double start = now();
-        const auto heard = recordUntil([&] { return page->*a.ready; });
+        const auto heard = recordUntil([&] { return page1->*a.ready; });
         EXPECT_NEAR(now() - start, a.seconds, 2 * kFrame);
         ASSERT_EQ(heard.size(), a.sounds.size());
         for (std::size_t i = 0; i < heard.size(); ++i) {
@@ -76,53 +76,53 @@ TEST_F(SceneRead01AnimationTest, EachAnimationLastsItsTimeSoundsAndEndsWhereItBe
             EXPECT_NEAR(heard[i].at, a.sounds[i].at, 2 * kFrame) << heard[i].name;
         }
         frames(2);
-        for (const eng::Node* part : page->getChildren()) EXPECT_EQ(part->getNumberOfRunningActions(), 0u);
+        for (const eng::Node* part : page1->getChildren()) EXPECT_EQ(part->getNumberOfRunningActions(), 0u);
         expectSamePoses(before, poses(page));
     }
 }
 
 TEST_F(SceneRead01AnimationTest, TheAppleFallsHopsAndHangsInTheTreeAgainUprightAndOpaque) {
-    open();
+    openPageOne();
     tap({342, 661});
     advance(1.0f);
-    EXPECT_NEAR(page->apel->getPositionY(), 671 - 280, 1e-3);
+    EXPECT_NEAR(page1->apel->getPositionY(), 671 - 280, 1e-3);
     advance(0.4f);
-    EXPECT_NEAR(page->apel->getRotation(), 90, 1e-3);
-    EXPECT_NEAR(page->apel->getPositionX(), 344 + 30, 1e-3);
+    EXPECT_NEAR(page1->apel->getRotation(), 90, 1e-3);
+    EXPECT_NEAR(page1->apel->getPositionX(), 344 + 30, 1e-3);
     advance(0.6f);
-    EXPECT_EQ(page->apel->getOpacity(), 0);
+    EXPECT_EQ(page1->apel->getOpacity(), 0);
     advance(0.4f);
-    EXPECT_TRUE(page->apel->getPosition().equals({344, 671}, 1e-3f));
-    EXPECT_NEAR(page->apel->getRotation(), 0, 1e-3);
-    EXPECT_EQ(page->apel->getOpacity(), 255);
-    EXPECT_TRUE(page->readyApel);
+    EXPECT_TRUE(page1->apel->getPosition().equals({344, 671}, 1e-3f));
+    EXPECT_NEAR(page1->apel->getRotation(), 0, 1e-3);
+    EXPECT_EQ(page1->apel->getOpacity(), 255);
+    EXPECT_TRUE(page1->readyApel);
 }
 
 TEST_F(SceneRead01AnimationTest, TheButterflyFliesLeftHoversAndIsBackWhenTheFlowersFinish) {
     addPicture("SceneRead01/KupuKupu.png", 150, 75);
-    open();
+    openPageOne();
     const eng::Rect left{0, 0, 75, 75}, right{75, 0, 75, 75};
-    EXPECT_EQ(page->kupuKupu->getTextureRect(), left);
+    EXPECT_EQ(page1->kupuKupu->getTextureRect(), left);
     tap({900, 250});
     frames(1);
-    EXPECT_EQ(page->kupuKupu->getTextureRect(), right);  // a beat shows the right cell first
+    EXPECT_EQ(page1->kupuKupu->getTextureRect(), right);  // a beat shows the right cell first
     advance(1.2f - kFrame);
-    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
+    EXPECT_TRUE(page1->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
     advance(1.2f);
-    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
-    EXPECT_NEAR(secondsUntil([&] { return page->readyBunga; }), 1.2, 2 * kFrame);
-    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943, 363}, 1e-3f));
-    EXPECT_EQ(page->kupuKupu->getTextureRect(), left);
+    EXPECT_TRUE(page1->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
+    EXPECT_NEAR(secondsUntil([&] { return page1->readyBunga; }), 1.2, 2 * kFrame);
+    EXPECT_TRUE(page1->kupuKupu->getPosition().equals({943, 363}, 1e-3f));
+    EXPECT_EQ(page1->kupuKupu->getTextureRect(), left);
 }
 
 TEST_F(SceneRead01AnimationTest, WithoutItsSheetTheButterflyKeepsItsTimeAndPath) {
-    open();
+    openPageOne();
     EXPECT_TRUE(eng::Log::contains("HILANG gfx/SceneRead01/KupuKupu.png"));
     tap({900, 250});
     advance(1.2f);
-    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
-    EXPECT_NEAR(secondsUntil([&] { return page->readyBunga; }), 2.4, 2 * kFrame);
-    EXPECT_TRUE(page->kupuKupu->getPosition().equals({943, 363}, 1e-3f));
+    EXPECT_TRUE(page1->kupuKupu->getPosition().equals({943 - 90, 363 + 10}, 1e-3f));
+    EXPECT_NEAR(secondsUntil([&] { return page1->readyBunga; }), 2.4, 2 * kFrame);
+    EXPECT_TRUE(page1->kupuKupu->getPosition().equals({943, 363}, 1e-3f));
 }
 
 }  // namespace

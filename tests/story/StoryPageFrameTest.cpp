@@ -9,7 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "shell/SceneMenu.h"
-#include "services/ScreenProtocol.h"
+#include "services/screen/ScreenProtocol.h"
 #include "story/StoryPage.h"
 #include "tests/story/StoryPageTest.h"
 
@@ -26,8 +26,9 @@ constexpr StoryPage::Params kTestPage{
     .music = "sfx/Shared/BS2",
     .delays = {1, 1, 1, 1},
     .lines = {"a", "b", "c", "d"},
-    .previous = {markedMenu, StoryPage::Way::PageTurn},
-    .next = {markedMenu, StoryPage::Way::Fade},
+    // Rows the tests fill with markedMenu.
+    .previous = {Destination::Page4, StoryPage::Way::PageTurn},
+    .next = {Destination::Page6, StoryPage::Way::Fade},
 };
 
 class TwoFlagPage : public StoryPage {
@@ -57,6 +58,11 @@ public:
 
 class StoryPageFrameTest : public test::StoryPageTest {
 protected:
+    void SetUp() override {
+        test::StoryPageTest::SetUp();
+        Destinations::row(kTestPage.previous.to) = markedMenu;
+        Destinations::row(kTestPage.next.to) = markedMenu;
+    }
     static TwoFlagPage* openTestPage() {
         return runScene(sceneWithScreen<TwoFlagPage>())->getChildByTag<TwoFlagPage*>(1);
     }

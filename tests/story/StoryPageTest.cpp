@@ -4,6 +4,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/screen/Destinations.h"
+#include "tests/support/app/StandInScreens.h"
 
 namespace test {
 namespace {
@@ -12,6 +14,7 @@ const char* const kSounds[] = {
     "sfx/touch", "sfx/vid01a", "sfx/vid01b", "sfx/vid01c", "sfx/vid01d", "sfx/Shared/BS1",
     "sfx/Shared/01Monyet", "sfx/Shared/01Kura", "sfx/Shared/01Rubah", "sfx/Shared/01Apel1",
     "sfx/Shared/01Apel2", "sfx/Shared/01Bunga", "sfx/Shared/01Kupu",
+    "sfx/vid10a", "sfx/vid10b", "sfx/vid10c", "sfx/vid10d", "sfx/Test/Music", "sfx/Test/Tap",
 };
 
 const char* const kButtons[] = {
@@ -23,14 +26,22 @@ const char* const kButtons[] = {
 
 void StoryPageTest::SetUp() {
     ScreenTest::SetUp();
+    for (Destination next : {Destination::Page2, TestPage::kParams.previous.to, TestPage::kParams.next.to})
+        Destinations::row(next) = &standins::storyPage;
     for (const char* sound : kSounds) addSound(sound);
     for (const char* button : kButtons) addPicture(button, 80, 80);
 }
 
-SceneRead01* StoryPageTest::open() {
-    eng::Scene* scene = runScene(SceneRead01::scene());
-    page = scene->getChildByTag<SceneRead01*>(1);
-    return page;
+TestPage* StoryPageTest::open() {
+    page = testPage = openPage<TestPage>();
+    page1 = nullptr;
+    return testPage;
+}
+
+SceneRead01* StoryPageTest::openPageOne() {
+    page = page1 = openPage<SceneRead01>();
+    testPage = nullptr;
+    return page1;
 }
 
 double StoryPageTest::now() { return eng::Director::getInstance()->getTotalTime(); }

@@ -1,12 +1,14 @@
 #pragma once
-// Page 1 on the harness, as the reader meets it: its sounds present (so every effect is
-// recorded), the frame's buttons and switches as 80 x 80 pictures (so taps land on them by
-// area), the page's own pictures left out unless a test adds them.
+// A story page on the harness, as the reader meets it: the frame's test page or page 1,
+// their sounds present (so every effect is recorded), the frame's buttons and switches as
+// 80 x 80 pictures (so taps land on them by area), the pages' own pictures left out unless
+// a test adds them. The rows Previous and Next lead to hold stand-ins.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "story/SceneRead01.h"
+#include "tests/story/TestPage.h"
 #include "tests/support/app/ScreenTest.h"
 
 namespace test {
@@ -15,8 +17,15 @@ class StoryPageTest : public ScreenTest {
 protected:
     void SetUp() override;
 
-    // Builds page 1 and runs it as the first scene; the time it opened is now().
-    SceneRead01* open();
+    // Builds the frame's test page and runs it as the first scene; the time it opened is now().
+    TestPage* open();
+    // The same for page 1.
+    SceneRead01* openPageOne();
+    // The same for any page.
+    template <class Page>
+    static Page* openPage() {
+        return runScene(Page::scene())->template getChildByTag<Page*>(1);
+    }
     static double now();
     // Steps frame by frame until done() holds, at most `limit` seconds; the seconds that took.
     static double secondsUntil(const std::function<bool()>& done, double limit = 30);
@@ -41,7 +50,10 @@ protected:
     // Index of the narration line shown in red, -1 when none is.
     int redLine() const;
 
-    SceneRead01* page = nullptr;
+    // The page opened last; page1 when it is page 1, testPage when it is the test page.
+    StoryPage* page = nullptr;
+    SceneRead01* page1 = nullptr;
+    TestPage* testPage = nullptr;
 };
 
 }  // namespace test

@@ -15,11 +15,11 @@ protected:
     // Which targets are busy, as letters M(onkey) K(turtle) R(fox) A(pple) B(flowers).
     std::string busy() const {
         std::string letters;
-        if (!page->readyMonyet) letters += 'M';
-        if (!page->readyKuraKura) letters += 'K';
-        if (!page->readyRubah) letters += 'R';
-        if (!page->readyApel) letters += 'A';
-        if (!page->readyBunga) letters += 'B';
+        if (!page1->readyMonyet) letters += 'M';
+        if (!page1->readyKuraKura) letters += 'K';
+        if (!page1->readyRubah) letters += 'R';
+        if (!page1->readyApel) letters += 'A';
+        if (!page1->readyBunga) letters += 'B';
         return letters;
     }
 };
@@ -36,7 +36,7 @@ TEST_F(TapTargetsTest, OverlappingRectanglesPlayTheFirstReadyTargetInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        open();
+        openPageOne();
         for (const char* expected : c.afterEachTap) {
             tap(c.at);
             EXPECT_EQ(busy(), expected);
@@ -56,14 +56,50 @@ TEST_F(TapTargetsTest, EachTargetAnswersInsideItsRectangleOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.at.x << ", " << c.at.y << ")");
-        open();
+        openPageOne();
         tap(c.at);
         EXPECT_EQ(busy(), c.busy);
     }
 }
 
+// Page 1's rectangles as the page's art needs them, in hit-test order. A tap just inside
+// and just outside each corner plays the first of them that holds the point (the fox's
+// top left corner lies under Home, which takes the touch itself).
+TEST_F(TapTargetsTest, EveryCornerOfEveryRectangleIsWhereThePictureNeedsIt) {
+    const struct {
+        char letter;
+        eng::Rect rect;
+    } targets[] = {
+        {'M', {488, 269, 300, 400}}, {'K', {243, 74, 500, 300}}, {'R', {9, 386, 200, 300}},
+        {'A', {292, 611, 100, 100}}, {'B', {763, 185, 220, 200}},
+    };
+    const eng::Rect home{7, 670, 80, 80};
+    auto expected = [&](const eng::Vec2& at) {
+        for (const auto& target : targets)
+            if (target.rect.containsPoint(at)) return std::string(1, target.letter);
+        return std::string();
+    };
+    for (const auto& target : targets) {
+        const eng::Rect& r = target.rect;
+        for (const float sx : {-1.0f, 1.0f}) {
+            for (const float sy : {-1.0f, 1.0f}) {
+                // sx, sy point outwards from the rectangle's centre towards this corner.
+                const eng::Vec2 corner(sx < 0 ? r.getMinX() : r.getMaxX(), sy < 0 ? r.getMinY() : r.getMaxY());
+                for (const float step : {-0.5f, 0.5f}) {
+                    const eng::Vec2 at = corner + eng::Vec2(sx * step, sy * step);
+                    if (home.containsPoint(at)) continue;
+                    SCOPED_TRACE(testing::Message() << target.letter << " (" << at.x << ", " << at.y << ")");
+                    openPageOne();
+                    tap(at);
+                    EXPECT_EQ(busy(), expected(at));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TapTargetsTest, ABusyTargetIgnoresTapsUntilItsAnimationEnds) {
-    open();
+    openPageOne();
     tap({342, 661});
     advance(1.2f);  // the apple lies on the ground
     tap({342, 661});
@@ -92,11 +128,11 @@ TEST_F(TapTargetsTest, ThePageTakesEveryTouchExceptInAutomaticReading) {
         SCOPED_TRACE(c.label);
         CustomVar::autoPlay = c.autoPlay;
         CustomVar::playVoice = true;
-        open();
+        openPageOne();
         bool taken = false;
         for (const eng::Vec2& at : c.taps) {
             eng::Touch touch(0, at, at);
-            taken = page->onTouchBegan(&touch, nullptr);
+            taken = page1->onTouchBegan(&touch, nullptr);
         }
         EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(busy(), c.busy);
@@ -106,14 +142,14 @@ TEST_F(TapTargetsTest, ThePageTakesEveryTouchExceptInAutomaticReading) {
 TEST_F(TapTargetsTest, AutomaticReadingTakesNoTapsAndHidesTheVoiceSwitch) {
     CustomVar::autoPlay = true;
     CustomVar::playVoice = true;
-    open();
-    EXPECT_FALSE(page->voiceSwitch()->isVisible());
+    openPageOne();
+    EXPECT_FALSE(page1->voiceSwitch()->isVisible());
     EXPECT_EQ(busy(), "M");  // the chain has begun
     tap({300, 150});
     tap({900, 250});
     EXPECT_EQ(busy(), "M");
-    press(page->voiceSwitch());  // hidden: the menu passes the touch by
-    EXPECT_EQ(page->voiceSwitch()->getSelectedIndex(), 0u);
+    press(page1->voiceSwitch());  // hidden: the menu passes the touch by
+    EXPECT_EQ(page1->voiceSwitch()->getSelectedIndex(), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/Config.h"
+#include "config/Config.h"
 #include "services/LumoUserDataKeyArchive.h"
 
 namespace keyfiles {

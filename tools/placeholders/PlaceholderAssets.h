@@ -19,10 +19,15 @@ struct AssetSet {
     std::span<const char* const> sounds;  // names without ".ogg"
 };
 
+// One set a screen (the story frame's buttons are one set of their own), each in the
+// file of its folder: ShellAssets.cpp, StoryAssets.cpp, ...
 extern const AssetSet kSplash;
 extern const AssetSet kMenu;
 extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
+
+// Every set above, for writeAll.
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.

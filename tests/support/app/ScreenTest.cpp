@@ -13,6 +13,7 @@
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
 #include "services/LumoUserData.h"
+#include "services/screen/Destinations.h"
 
 namespace test {
 namespace {
@@ -55,6 +56,7 @@ void ScreenTest::SetUp() {
     eng::setMessageBoxBackend(messageBoxes);
     eng::Application::clearOpenedUrls();
     resetSharedState();
+    Destinations::restoreBuiltScreens();
     LumoUserData::init();
     eng::Trace::setSink([this](const std::string& event, const eng::TraceFields& fields) {
         trace.push_back({event, fields});
@@ -68,6 +70,7 @@ void ScreenTest::TearDown() {
     eng::AudioEngine::setBackend(nullptr);
     eng::setMessageBoxBackend(nullptr);
     resetSharedState();
+    Destinations::restoreBuiltScreens();
     auto& files = eng::FileUtils::getInstance();
     files.setSearchPath("");
     files.setWritablePath("");

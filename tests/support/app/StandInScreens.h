@@ -1,17 +1,19 @@
 #pragma once
-// Screens that the hub leads to and that are built elsewhere, as empty stand-ins, so the
-// hub's ways out to them can be followed. Each shows up in the trace under its own name.
+// Screens that a screen under test leads to, as empty stand-ins, so its ways out to them
+// can be followed. Each shows up in the trace under its own name.
 #include "engine/nodes/Layer.h"
-#include "services/ScreenProtocol.h"
+#include "services/screen/ScreenProtocol.h"
 
 class ParentalGateStandIn : public eng::Layer {};
 class AppsWebViewStandIn : public eng::Layer {};
 class ExitScreenStandIn : public eng::Layer {};
 class GameStandIn : public eng::Layer {};
+class StoryPageStandIn : public eng::Layer {};
 
 namespace standins {
 inline eng::Scene* parentalGate() { return sceneWithScreen<ParentalGateStandIn>(); }
 inline eng::Scene* appsWebView() { return sceneWithScreen<AppsWebViewStandIn>(); }
 inline eng::Scene* exitScreen() { return sceneWithScreen<ExitScreenStandIn>(); }
 inline eng::Scene* game() { return sceneWithScreen<GameStandIn>(); }
+inline eng::Scene* storyPage() { return sceneWithScreen<StoryPageStandIn>(); }
 }  // namespace standins

@@ -10,19 +10,19 @@
 #include "engine/nodes/Node.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/screen/Screen.h"
 
-template <typename Screen>
+template <typename Layer>
 eng::Scene* sceneWithScreen() {
     eng::Scene* scene = eng::Scene::create();
-    if (Screen* screen = eng::createNode<Screen>()) {
+    if (Layer* screen = eng::createNode<Layer>()) {
         screen->setTag(1);
         scene->addChild(screen);
     }
     return scene;
 }
 
-template <typename Screen>
-void listenToTouchesAndKeys(Screen* screen) {
+inline void listenToTouchesAndKeys(Screen* screen) {
     auto* touches = eng::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [screen](eng::Touch* touch, eng::Event* event) {

@@ -1,4 +1,4 @@
-#include "services/PressBounce.h"
+#include "services/screen/PressBounce.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "bridge/CreativeWrapperListener.h"
+#include "app/CreativeWrapperListener.h"
 
 #include <jni.h>
 

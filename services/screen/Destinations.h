@@ -1,0 +1,43 @@
+#pragma once
+// Where every button leads: one table of every screen's factory. Screens reach each other
+// only through it. A screen not built yet has an empty row, and a button that leads to it
+// takes no touch.
+#include <array>
+#include <cstddef>
+
+#include "engine/scene/Scene.h"
+
+enum class Destination {
+    Menu,
+    Page1, Page2, Page3, Page4, Page5, Page6, Page7, Page8, Page9,
+    Ending,
+    // The games in the hub's order, which is also GlobalVar::resultsGame's numbering.
+    SpellTheWord, TapTheMonkey, FindTheDifferences, Maze,
+    Result,
+    ParentalGate, Settings, AppsWebView, ExitScreen,
+    Count,
+};
+
+namespace Destinations {
+
+using Factory = eng::Scene* (*)();
+using Table = std::array<Factory, static_cast<std::size_t>(Destination::Count)>;
+
+constexpr int kPageCount = 9;
+constexpr int kGameCount = 4;
+
+// Story page 1 to 9; game 1 to 4. Out of range: Destination::Count, which leads nowhere.
+Destination page(int number);
+Destination game(int number);
+
+bool exists(Destination screen);
+// A new scene of the screen; null, with a log line, for a screen not built yet.
+eng::Scene* scene(Destination screen);
+
+// The rows as the app fills them (defined beside the application, which knows every screen).
+Table builtScreens();
+// Tests put stand-ins into rows, and put the built rows back.
+Factory& row(Destination screen);
+void restoreBuiltScreens();
+
+}  // namespace Destinations

@@ -1,0 +1,48 @@
+#pragma once
+// What every screen keeps the same way.
+// - One way out: the first close wins (a button, the back key, an automatic turn, a
+//   time-up, a hand-over); later ones change nothing.
+// - Silence once it has left: after its closing step has stopped its sounds, its pictures
+//   may go on moving through the transition, but nothing of it sounds again and no finish
+//   step chains on to a new animation.
+#include <functional>
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "engine/nodes/Layer.h"
+
+namespace eng {
+class Event;
+class Touch;
+}  // namespace eng
+
+class Screen : public eng::Layer {
+public:
+    // The input every screen is given (listenToTouchesAndKeys); by default a screen takes
+    // no touch and ignores its keys.
+    virtual bool onTouchBegan(eng::Touch*, eng::Event*) { return false; }
+    virtual void onTouchMoved(eng::Touch*, eng::Event*) {}
+    virtual void onTouchEnded(eng::Touch*, eng::Event*) {}
+    virtual void onKeyReleased(eng::KeyCode, eng::Event*) {}
+
+protected:
+    // True for the first way out only.
+    bool takeWayOut();
+    bool wayOutTaken() const { return state != State::Open; }
+
+    // Called by the closing step; from then on the screen plays nothing.
+    void fallSilent() { state = State::Silent; }
+    bool isSilent() const { return state == State::Silent; }
+
+    // One of the screen's sounds: the player's id, or -1 (also once the screen is silent).
+    int playSound(const std::string& name, float gain = 1.0f, bool loop = false) const;
+    // The touch sound, then the press bounce on the button, then the step.
+    void pressWithSound(eng::Node* button, std::function<void()> afterBounce = {}) const;
+
+private:
+    enum class State { Open, Leaving, Silent };
+    State state = State::Open;
+};
+
+// Every button's sound.
+constexpr const char* kTouchSound = "sfx/touch";
