@@ -85,7 +85,7 @@ protected:
 
 TEST_F(PageDrawingTest, TheLineBeingReadIsRedAndTheOthersBlack) {
     CustomVar::playVoice = true;
-    open();
+    openPageOne();
     for (int line = 0; line < 2; ++line) {
         secondsUntil([&] { return redLine() == line; });
         screen.draw();
@@ -103,7 +103,7 @@ TEST_F(PageDrawingTest, TheLineBeingReadIsRedAndTheOthersBlack) {
 }
 
 TEST_F(PageDrawingTest, APressedButtonIsGreyUntilTheFingerLeavesIt) {
-    open();
+    openPageOne();
     const Vec2 home = StoryPageLayout::kHome;
     screen.draw();
     EXPECT_TRUE(test::near(screen.at(home), kWhite)) << screen.at(home);
@@ -117,7 +117,7 @@ TEST_F(PageDrawingTest, APressedButtonIsGreyUntilTheFingerLeavesIt) {
 }
 
 TEST_F(PageDrawingTest, WhereThePartsOverlapTheLaterDrawnOneShows) {
-    open();
+    openPageOne();
     page->sortChildren();
     // Whole, upright, opaque parts, in drawing order.
     std::vector<const eng::Sprite*> parts;
@@ -154,7 +154,7 @@ TEST_F(PageDrawingTest, WhereThePartsOverlapTheLaterDrawnOneShows) {
 }
 
 TEST_F(PageDrawingTest, ThePanelSlidesOffTheTopAndBackWithItsLines) {
-    open();
+    openPageOne();
     const Vec2 onPanel{120, 645};  // its lower left, below the lines
     screen.draw();
     EXPECT_TRUE(test::near(screen.at(onPanel), kWhite)) << screen.at(onPanel);
