@@ -13,6 +13,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 }
 
 SdlRenderer::~SdlRenderer() {
+    // Render textures that outlive this renderer must not reach it.
+    if (&RenderBackend::current() == this) RenderBackend::install(nullptr);
     for (Offscreen& o : _offscreen)
         if (o.texture) SDL_DestroyTexture(o.texture);
 }
