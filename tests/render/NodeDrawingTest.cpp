@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -108,6 +109,19 @@ TEST_F(NodeDrawingTest, ASpriteShowsItsPictureUnderItsWholeTransform) {
         screen.draw();
         EXPECT_TRUE(test::near(screen.at(c.point), c.want)) << c.name << ": " << screen.at(c.point);
     }
+}
+
+TEST_F(NodeDrawingTest, AFadeOutAtItsMiddleIsAboutHalfDark) {
+    eng::Sprite* sprite = eng::Sprite::create(solid("white.png", 100, 100));
+    sprite->setPosition(300, 300);
+    scene->addChild(sprite);
+    sprite->runAction(eng::FadeOut::create(1));
+    advance(0.5f);
+    screen.draw();
+    EXPECT_TRUE(test::near(screen.at({300, 300}), {128, 128, 128}, 12)) << screen.at({300, 300});
+    advance(0.55f);
+    screen.draw();
+    EXPECT_TRUE(test::near(screen.at({300, 300}), kBlack)) << screen.at({300, 300});
 }
 
 TEST_F(NodeDrawingTest, LaterChildrenAndHigherZDrawOnTop) {

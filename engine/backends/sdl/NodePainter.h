@@ -3,7 +3,7 @@
 // other nodes show nothing of their own) under a transform from its space to pixels.
 #include <SDL2/SDL.h>
 
-#include "engine/backends/sdl/Geometry.h"
+#include "engine/backends/sdl/Triangles.h"
 #include "engine/backends/sdl/TextImages.h"
 #include "engine/backends/sdl/TextureStore.h"
 #include "engine/nodes/Node.h"

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/Geometry.h"
+#include "engine/backends/sdl/Triangles.h"
 
 #include <cmath>
 
