@@ -21,7 +21,7 @@ void CreativeWrapperListener::onAppResumed() {
 
 void CreativeWrapperListener::onCopyFileToSDSuccess(std::string message) {
     // Passed as data, never as a format: a '%' in it shows as it is.
-    eng::MessageBox(message.c_str(), "Screenshot Captured");
+    eng::MessageBox(message, "Screenshot Captured");
 }
 
 extern "C" {

@@ -2,11 +2,21 @@
 #include "services/screen/Destinations.h"
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
+#include "story/SceneRead06.h"
+#include "story/SceneRead07.h"
+#include "story/SceneRead08.h"
+#include "story/SceneRead09.h"
+#include "story/SceneTamat.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
     auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
+    fill(Destination::Page6, SceneRead06::scene);
+    fill(Destination::Page7, SceneRead07::scene);
+    fill(Destination::Page8, SceneRead08::scene);
+    fill(Destination::Page9, SceneRead09::scene);
+    fill(Destination::Ending, SceneTamat::scene);
     return rows;
 }

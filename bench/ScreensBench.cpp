@@ -2,57 +2,21 @@
 // automatic reading (its animation chain and narration running).
 #include <benchmark/benchmark.h>
 
-#include "bench/AppEnvironment.h"
-#include "engine/base/Ref.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "services/CustomVar.h"
+#include "bench/ScreenBench.h"
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
-#include "tools/placeholders/PlaceholderAssets.h"
 
 namespace {
 
-template <eng::Scene* (*Build)()>
-void BM_BuildScene(benchmark::State& state) {
-    bench::AppEnvironment app;
-    placeholders::writeAll(app.assets());
-    for (auto _ : state) {
-        eng::Scene* scene = Build();
-        benchmark::DoNotOptimize(scene);
-        // The scene never runs: it goes with the pool, and the actions and timers its init
-        // started, with the texture cache, go with the reset, so every build is a first one.
-        eng::AutoreleasePool::drain();
-        eng::Director::getInstance()->reset();
-    }
-}
+using bench::BM_BuildScene;
+
 BENCHMARK(BM_BuildScene<SceneMenu::scene>)->Name("BM_BuildScene/SceneMenu")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildScene<SceneRead01::scene>)->Name("BM_BuildScene/SceneRead01")->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfPage1AutomaticReading(benchmark::State& state) {
-    bench::AppEnvironment app;
-    placeholders::writeAll(app.assets());
-    CustomVar::autoPlay = true;
-    CustomVar::playVoice = true;
-    CustomVar::showNaration = false;
-    auto* director = eng::Director::getInstance();
-    director->runWithScene(SceneRead01::scene());
-    director->stepFrame(1.0f / 60);
     // Stay within the page's 20.3 s narration: it turns the page at its end.
-    int frame = 1;
-    for (auto _ : state) {
-        if (++frame == 60 * 19) {
-            state.PauseTiming();
-            director->replaceScene(SceneRead01::scene());
-            director->stepFrame(1.0f / 60);
-            frame = 1;
-            state.ResumeTiming();
-        }
-        director->stepFrame(1.0f / 60);
-    }
-    CustomVar::autoPlay = false;
-    CustomVar::playVoice = false;
-    CustomVar::showNaration = true;
+    bench::AutomaticReading page(SceneRead01::scene, 60 * 19);
+    for (auto _ : state) page.stepFrame(state);
 }
 BENCHMARK(BM_FrameOfPage1AutomaticReading);
 

@@ -4,8 +4,10 @@
 #include "engine/nodes/Sprite.h"
 #include "services/screen/ScreenProtocol.h"
 #include "services/screen/Pictures.h"
+#include "story/PageMoves.h"
 
 using namespace eng;
+using PageMoves::rock;
 using P = SceneRead01;
 
 namespace {
@@ -33,11 +35,6 @@ constexpr Rect kCellRight{75, 0, 75, 75};
 // A there-and-back of `delta`, `step` seconds each way, `times` over.
 FiniteTimeAction* sway(const Vec2& delta, float step, unsigned times) {
     return Repeat::create(Sequence::create({MoveBy::create(step, delta), MoveBy::create(step, -delta)}), times);
-}
-
-FiniteTimeAction* rock(float degrees, float step, unsigned times) {
-    return Repeat::create(Sequence::create({RotateBy::create(step, degrees), RotateBy::create(step, -degrees)}),
-                          times);
 }
 
 // A sweat drop runs down, fades as it falls further, and comes back where it was.

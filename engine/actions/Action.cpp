@@ -1,7 +1,5 @@
 #include "engine/actions/Action.h"
 
-#include <algorithm>
-
 namespace eng {
 
 void Action::startWithTarget(Node* target) {
@@ -10,28 +8,22 @@ void Action::startWithTarget(Node* target) {
     _cancelled = false;  // a stopped action may be run again
 }
 
-bool Action::isCancelled() const {
-    for (const Action* a = this; a; a = a->_owner)
-        if (a->_cancelled) return true;
-    return false;
-}
-
-void Action::adopt(Action* child) const {
-    if (child) child->_owner = this;
-}
-
 void FiniteTimeAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     _elapsed = 0;
 }
 
-bool FiniteTimeAction::isDone() const { return _elapsed >= _duration - kActionTimeEpsilon; }
+bool FiniteTimeAction::isAtEnd(double elapsed) const { return elapsed >= _duration - kActionTimeEpsilon; }
 
-void FiniteTimeAction::step(float dt) {
+bool FiniteTimeAction::isDone() const { return isAtEnd(_elapsed); }
+
+void FiniteTimeAction::advance(double dt) {
     _elapsed += dt;
-    float t = _duration > 0 ? static_cast<float>(std::min(1.0, _elapsed / _duration)) : 1.0f;
-    if (isDone()) t = 1.0f;
-    update(t);
+    updateToElapsed(isDone() ? _duration : _elapsed);
+}
+
+void FiniteTimeAction::updateToElapsed(double elapsed) {
+    update(_duration > 0 ? static_cast<float>(elapsed / _duration) : 1.0f);
 }
 
 void ActionInstant::startWithTarget(Node* target) {

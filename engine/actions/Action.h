@@ -23,44 +23,53 @@ public:
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
-    // True once the action, or the composite it belongs to, was stopped from outside
-    // (its node cleaned up, stopAction, stopAllActions). Composites check it after each
-    // child, so a callback that stops its own sequence ends that sequence at once.
-    bool isCancelled() const;
-    void cancel() { _cancelled = true; }
+    // True once the action was stopped from outside (its node cleaned up, stopAction,
+    // stopAllActions) since it last started. A composite passes the stop on to the actions
+    // it holds and checks its own flag after each child, so a callback that stops its own
+    // sequence ends that sequence at once. Nothing points back up: an action may outlive,
+    // or be reused after, any composite that held it.
+    bool isCancelled() const { return _cancelled; }
+    virtual void cancel() { _cancelled = true; }
 
 protected:
-    // Children of a composite call this with the composite.
-    void adopt(Action* child) const;
-
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
     int _tag = INVALID_TAG;
 
 private:
-    const Action* _owner = nullptr;
     bool _cancelled = false;
 };
 
-// An action with a known length; zero for instant actions.
+// An action with a known length; zero for instant actions. Time is kept in double from
+// the frame clock down through every composite: sixty steps of 1/60 add up to one
+// second, and the boundaries of a timeline of any length fall on their frames.
 class FiniteTimeAction : public Action {
 public:
-    float getDuration() const { return _duration; }
+    float getDuration() const { return static_cast<float>(_duration); }
+    // The length composites add up and place their children by.
+    double getExactDuration() const { return _duration; }
     void startWithTarget(Node* target) override;
     bool isDone() const override;
-    void step(float dt) override;
+    void step(float dt) override { advance(dt); }
+    void advance(double dt);
     double getElapsed() const { return _elapsed; }
+    // Brings the action to this many seconds after its start: composites drive their
+    // children so, on the shared clock. By default update(elapsed / duration), uncut, as
+    // eases may swing beyond either end.
+    virtual void updateToElapsed(double elapsed);
 
 protected:
-    explicit FiniteTimeAction(float duration) : _duration(duration < 0 ? 0 : duration) {}
+    explicit FiniteTimeAction(double duration) : _duration(duration < 0 ? 0 : duration) {}
+    // For composites: within the epsilon of the end counts as the end.
+    bool isAtEnd(double elapsed) const;
 
-    float _duration = 0;
-    double _elapsed = 0;  // double: sixty steps of 1/60 must add up to one second
+    double _duration = 0;
+    double _elapsed = 0;
 };
 
 class ActionInterval : public FiniteTimeAction {
 protected:
-    explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
+    explicit ActionInterval(double duration) : FiniteTimeAction(duration) {}
 };
 
 // Runs once, at update(1) or the first update, whichever comes first.

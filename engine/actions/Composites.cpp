@@ -6,16 +6,18 @@
 
 namespace eng {
 namespace {
-float totalDuration(const std::vector<FiniteTimeAction*>& actions) {
-    float sum = 0;
-    for (auto* a : actions) sum += a->getDuration();
+double totalDuration(const std::vector<FiniteTimeAction*>& actions) {
+    double sum = 0;
+    for (auto* a : actions) sum += a->getExactDuration();
     return sum;
 }
-float longestDuration(const std::vector<FiniteTimeAction*>& actions) {
-    float longest = 0;
-    for (auto* a : actions) longest = std::max(longest, a->getDuration());
+double longestDuration(const std::vector<FiniteTimeAction*>& actions) {
+    double longest = 0;
+    for (auto* a : actions) longest = std::max(longest, a->getExactDuration());
     return longest;
 }
+// A composite driven through update(t) by an ease: its end at t = 1 or beyond.
+double elapsedAt(float t, double duration) { return t >= 1.0f ? duration : static_cast<double>(t) * duration; }
 std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> kept;
     for (auto* a : actions)
@@ -27,6 +29,9 @@ void retainAll(const std::vector<FiniteTimeAction*>& actions) {
 }
 void releaseAll(const std::vector<FiniteTimeAction*>& actions) {
     for (auto* a : actions) a->release();
+}
+void cancelAll(const std::vector<FiniteTimeAction*>& actions) {
+    for (auto* a : actions) a->cancel();
 }
 }  // namespace
 
@@ -45,11 +50,10 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
     : ActionInterval(totalDuration(actions)), _actions(actions) {
     retainAll(_actions);
-    float start = 0;
+    double start = 0;
     for (auto* a : _actions) {
-        adopt(a);
         _starts.push_back(start);
-        start += a->getDuration();
+        start += a->getExactDuration();
     }
 }
 
@@ -67,8 +71,15 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-void Sequence::update(float t) {
-    const double now = t >= 1.0f ? _duration : static_cast<double>(t) * _duration;
+void Sequence::cancel() {
+    ActionInterval::cancel();
+    cancelAll(_actions);
+}
+
+void Sequence::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
+
+void Sequence::updateToElapsed(double now) {
+    const bool atEnd = isAtEnd(now);
     Node* target = _target;
     while (_current < _actions.size()) {
         FiniteTimeAction* child = _actions[_current];
@@ -77,13 +88,12 @@ void Sequence::update(float t) {
             _currentStarted = true;
         }
         const double start = _starts[_current];
-        const double end = start + child->getDuration();
-        if (t < 1.0f && now < end - kActionTimeEpsilon) {
-            child->update(child->getDuration() > 0 ? static_cast<float>(std::max(0.0, now - start) / child->getDuration())
-                                                   : 1.0f);
+        const double length = child->getExactDuration();
+        if (!atEnd && now < start + length - kActionTimeEpsilon) {
+            child->updateToElapsed(std::max(0.0, now - start));
             return;
         }
-        child->update(1.0f);
+        child->updateToElapsed(length);
         if (isCancelled()) return;
         child->stop();
         _currentStarted = false;
@@ -106,7 +116,6 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
     : ActionInterval(longestDuration(actions)), _actions(actions), _finished(actions.size(), false) {
     retainAll(_actions);
-    for (auto* a : _actions) adopt(a);
 }
 
 Spawn::~Spawn() { releaseAll(_actions); }
@@ -125,19 +134,26 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-void Spawn::update(float t) {
-    const double now = t >= 1.0f ? _duration : static_cast<double>(t) * _duration;
+void Spawn::cancel() {
+    ActionInterval::cancel();
+    cancelAll(_actions);
+}
+
+void Spawn::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
+
+void Spawn::updateToElapsed(double now) {
+    const bool atEnd = isAtEnd(now);
     for (size_t i = 0; i < _actions.size(); ++i) {
         if (_finished[i]) continue;
         FiniteTimeAction* child = _actions[i];
-        const double d = child->getDuration();
-        if (t >= 1.0f || now >= d - kActionTimeEpsilon) {
-            child->update(1.0f);
+        const double length = child->getExactDuration();
+        if (atEnd || now >= length - kActionTimeEpsilon) {
+            child->updateToElapsed(length);
             if (isCancelled()) return;
             child->stop();
             _finished[i] = true;
         } else {
-            child->update(static_cast<float>(now / d));
+            child->updateToElapsed(now);
             if (isCancelled()) return;
         }
     }
@@ -153,9 +169,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action->getDuration() * static_cast<float>(times)), _inner(action), _times(times) {
+    : ActionInterval(action->getExactDuration() * times), _inner(action), _times(times) {
     _inner->retain();
-    adopt(_inner);
 }
 
 Repeat::~Repeat() { _inner->release(); }
@@ -172,9 +187,16 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-void Repeat::update(float t) {
-    const double round = _inner->getDuration();
-    const double now = t >= 1.0f ? _duration : static_cast<double>(t) * _duration;
+void Repeat::cancel() {
+    ActionInterval::cancel();
+    _inner->cancel();
+}
+
+void Repeat::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
+
+void Repeat::updateToElapsed(double now) {
+    const double round = _inner->getExactDuration();
+    const bool atEnd = isAtEnd(now);
     Node* target = _target;
     while (_completed < _times) {
         if (!_innerStarted) {
@@ -182,11 +204,11 @@ void Repeat::update(float t) {
             _innerStarted = true;
         }
         const double roundStart = round * _completed;
-        if (t < 1.0f && now < roundStart + round - kActionTimeEpsilon) {
-            _inner->update(static_cast<float>((now - roundStart) / round));
+        if (!atEnd && now < roundStart + round - kActionTimeEpsilon) {
+            _inner->updateToElapsed(now - roundStart);
             return;
         }
-        _inner->update(1.0f);
+        _inner->updateToElapsed(round);
         if (isCancelled()) return;
         _inner->stop();
         _innerStarted = false;
@@ -205,7 +227,6 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
 
 RepeatForever::RepeatForever(FiniteTimeAction* action) : _inner(action) {
     _inner->retain();
-    adopt(_inner);
 }
 
 RepeatForever::~RepeatForever() { _inner->release(); }
@@ -220,16 +241,21 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
+void RepeatForever::cancel() {
+    Action::cancel();
+    _inner->cancel();
+}
+
 void RepeatForever::step(float dt) {
     Node* target = _target;
     _inner->step(dt);
     // A round of zero length repeats once a frame, never in a loop within one frame.
     while (_inner->isDone() && !isCancelled()) {
-        double leftover = _inner->getElapsed() - _inner->getDuration();
+        double leftover = _inner->getElapsed() - _inner->getExactDuration();
         _inner->stop();
         _inner->startWithTarget(target);
-        if (_inner->getDuration() <= 0 || leftover <= kActionTimeEpsilon) return;
-        _inner->step(static_cast<float>(leftover));
+        if (_inner->getExactDuration() <= 0 || leftover <= kActionTimeEpsilon) return;
+        _inner->advance(leftover);
     }
 }
 

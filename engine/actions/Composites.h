@@ -16,13 +16,15 @@ public:
     ~Sequence() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
 
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
 
     std::vector<FiniteTimeAction*> _actions;
-    std::vector<float> _starts;
+    std::vector<double> _starts;
     size_t _current = 0;
     bool _currentStarted = false;
 };
@@ -35,7 +37,9 @@ public:
     ~Spawn() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
 
 private:
     explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
@@ -51,7 +55,9 @@ public:
     ~Repeat() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
 
 private:
     Repeat(FiniteTimeAction* action, unsigned times);
@@ -68,6 +74,7 @@ public:
     ~RepeatForever() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     bool isDone() const override { return false; }
     void step(float dt) override;
 

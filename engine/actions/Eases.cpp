@@ -10,9 +10,8 @@ namespace {
 constexpr float kBackOvershoot = 1.70158f;  // about a tenth beyond the end
 }  // namespace
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), _inner(inner) {
+ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getExactDuration()), _inner(inner) {
     _inner->retain();
-    adopt(_inner);
 }
 
 ActionEase::~ActionEase() { _inner->release(); }
@@ -27,8 +26,22 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-// The end is passed as exactly 1 so the wrapped action lands on its final value.
-void ActionEase::update(float t) { _inner->update(t >= 1 ? 1 : ease(t)); }
+void ActionEase::cancel() {
+    ActionInterval::cancel();
+    _inner->cancel();
+}
+
+void ActionEase::update(float t) { updateToElapsed(t >= 1 ? _duration : static_cast<double>(t) * _duration); }
+
+// The end is passed as the wrapped action's exact end so that it lands on its final value.
+void ActionEase::updateToElapsed(double elapsed) {
+    const double length = _inner->getExactDuration();
+    if (isAtEnd(elapsed)) {
+        _inner->updateToElapsed(length);
+        return;
+    }
+    _inner->updateToElapsed(ease(static_cast<float>(elapsed / _duration)) * length);
+}
 
 EaseBackIn* EaseBackIn::create(ActionInterval* action) {
     return action ? autoreleased(new EaseBackIn(action)) : nullptr;

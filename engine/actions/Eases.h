@@ -10,7 +10,9 @@ public:
     ~ActionEase() override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
+    void updateToElapsed(double elapsed) override;
     ActionInterval* getInnerAction() const { return _inner; }
 
 protected:

@@ -79,7 +79,10 @@ void Node::insertChild(Node* child, int localZOrder) {
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child) return;
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it == _children.end()) return;
+    if (it == _children.end()) {
+        log("removeChild: node is not a child of this node");
+        return;
+    }
     _children.erase(it);
     detachChild(child, cleanup);
 }
@@ -123,7 +126,11 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    if (!child || child->_parent != this) return;
+    if (!child) return;
+    if (child->_parent != this) {
+        log("reorderChild: node is not a child of this node");
+        return;
+    }
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextArrival();
     _childrenNeedSort = true;
@@ -261,8 +268,10 @@ void Node::forEachChildSafely(Fn&& fn) {
     }
 }
 
+// Entering resumes a paused node, as the header says: a node taken off and put back runs on.
 void Node::onEnter() {
     _running = true;
+    _paused = false;
     forEachChildSafely([](Node* child) {
         if (!child->_running) child->onEnter();
     });

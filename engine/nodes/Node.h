@@ -144,7 +144,8 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt) {}
 
-    // Pauses this node's actions and timers until resume (entering resumes).
+    // Pauses this node's actions and timers until resume or until it enters again (a
+    // node taken off the scene and put back runs on).
     void pause();
     void resume();
     bool isPausedForUpdates() const { return !_running || _paused; }

@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/platform/WholeFile.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -30,18 +31,10 @@ std::string defaultWritablePath() {
     return "/tmp/tiko/";
 }
 
-template <typename Bytes>
-Bytes readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log("FileUtils: cannot open %s", path.c_str());
-        return {};
-    }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        log("FileUtils: read error in %s", path.c_str());
-        return {};
-    }
+std::optional<std::string> readLogged(const std::string& path) {
+    std::string error;
+    auto bytes = readWholeFile(path, &error);
+    if (!bytes) log("FileUtils: cannot read %s (%s)", path.c_str(), error.c_str());
     return bytes;
 }
 
@@ -109,12 +102,13 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) const {
     if (path.empty()) return {};
-    return readWhole<std::vector<uint8_t>>(resolve(path));
+    auto bytes = readLogged(resolve(path));
+    return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>();
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) const {
     if (path.empty()) return {};
-    return readWhole<std::string>(resolve(path));
+    return readLogged(resolve(path)).value_or(std::string());
 }
 
 bool FileUtils::writeBytes(const char* data, size_t size, const std::string& fullPath) const {

@@ -69,13 +69,18 @@ void GLView::applyPolicy() {
         case ResolutionPolicy::FIXED_HEIGHT:
             _scaleX = _scaleY;
             _designSize.width = std::ceil(_frameSize.width / _scaleX);
+            // Narrower than the design: the layout is cut evenly at both sides, not at the right.
+            if (_designSize.width < want.width) _viewportOrigin.x = (_frameSize.width - want.width * _scaleX) * 0.5f;
             break;
     }
 }
 
 Size GLView::getVisibleSize() const { return _designSize; }
 
-Vec2 GLView::getVisibleOrigin() const { return {}; }
+// The design point at the bottom left of the screen; beside bars it is the design origin.
+Vec2 GLView::getVisibleOrigin() const {
+    return {std::max(0.0f, -_viewportOrigin.x / _scaleX), std::max(0.0f, -_viewportOrigin.y / _scaleY)};
+}
 
 Vec2 GLView::viewToDesign(const Vec2& pixel) const {
     const float fromBottom = _frameSize.height - pixel.y;

@@ -10,7 +10,8 @@ namespace eng {
 enum class ResolutionPolicy {
     EXACT_FIT,
     SHOW_ALL,      // the whole design space at one scale, bars beside it
-    FIXED_HEIGHT,  // design height kept, design width follows the screen's aspect ratio
+    FIXED_HEIGHT,  // design height kept, design width follows the screen's aspect ratio; on a
+                   // narrower screen the design space is centred, cut evenly at both sides
 };
 
 struct GLContextAttrs {

@@ -21,11 +21,13 @@ Boxes& boxes() {
 
 }  // namespace
 
+void MessageBox(const std::string& message, const std::string& title) {
+    getMessageBoxBackend()->show(message, title);
+    Trace::emit("message_box", {{"title", title}, {"message", message}});
+}
+
 void MessageBox(const char* message, const char* title) {
-    std::string messageText = message ? message : "";
-    std::string titleText = title ? title : "";
-    getMessageBoxBackend()->show(messageText, titleText);
-    Trace::emit("message_box", {{"title", titleText}, {"message", messageText}});
+    MessageBox(std::string(message ? message : ""), std::string(title ? title : ""));
 }
 
 void setMessageBoxBackend(std::shared_ptr<MessageBoxBackend> backend) {

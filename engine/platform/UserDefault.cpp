@@ -2,14 +2,13 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/WholeFile.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -68,14 +67,14 @@ void UserDefault::ensureLoaded() {
 void UserDefault::load() {
     std::error_code ec;
     if (!fs::exists(_path, ec)) return;
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) {
-        log("UserDefault: cannot read %s, starting empty", _path.c_str());
+    // A store that cannot be read is set aside like a damaged one: the app starts all the same.
+    std::string problem;
+    auto bytes = readWholeFile(_path, &problem);
+    if (!bytes) {
+        setAsideDamaged("unreadable: " + problem);
         return;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string problem;
-    auto entries = decodeStore(bytes, &problem);
+    auto entries = decodeStore(*bytes, &problem);
     if (!entries) {
         setAsideDamaged(problem);
         return;

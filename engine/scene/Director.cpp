@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
@@ -55,8 +56,23 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
     scene->retain();
-    if (_nextScene) _nextScene->release();
+    if (_nextScene) _passedOver.push_back(_nextScene);
     _nextScene = scene;
+}
+
+// Whatever of them did not enter with the switch never ran: nothing else would end it,
+// and its nodes' waiting actions would keep it for the rest of the run.
+void Director::endPassedOverScenes() {
+    std::vector<Scene*> scenes;
+    scenes.swap(_passedOver);
+    auto endIfNeverRan = [](Scene* scene) {
+        if (!scene->isRunning()) scene->cleanup();
+    };
+    for (Scene* scene : scenes) {
+        endIfNeverRan(scene);
+        if (auto* transition = dynamic_cast<TransitionScene*>(scene)) endIfNeverRan(transition->getInScene());
+    }
+    for (Scene* scene : scenes) scene->release();
 }
 
 void Director::setNextScene() {
@@ -79,6 +95,7 @@ void Director::setNextScene() {
         next->onEnter();
         if (!nextIsTransition) next->onEnterTransitionDidFinish();
     }
+    endPassedOverScenes();
 }
 
 void Director::end() {
@@ -88,9 +105,10 @@ void Director::end() {
 
 void Director::dropScenes() {
     if (_nextScene) {
-        _nextScene->release();
+        _passedOver.push_back(_nextScene);
         _nextScene = nullptr;
     }
+    endPassedOverScenes();
     if (_runningScene) {
         Scene* old = _runningScene;
         _runningScene = nullptr;
@@ -111,6 +129,7 @@ bool Director::mainLoop() {
 
 void Director::stepFrame(float dt) {
     if (_nextScene) setNextScene();
+    _scheduler->beginFrame();
     _actionManager->update(dt);
     _scheduler->update(dt);
     AutoreleasePool::drain();
@@ -125,6 +144,7 @@ void Director::reset() {
     _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
     AutoreleasePool::drain();
+    SpriteFrameCache::getInstance().removeSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
     setOpenGLView(nullptr);
     _animating = true;

@@ -4,6 +4,7 @@
 // steps: the platform's clock on a device, virtual time in tests and headless runs.
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -20,9 +21,12 @@ public:
     static Director* getInstance();
 
     void runWithScene(Scene* scene);
-    // Takes effect at the start of the next frame.
+    // Takes effect at the start of the next frame; the latest call wins. A scene handed
+    // over and replaced before it ran is cleaned up at the switch and released with its
+    // actions.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene; }
+    bool isReplacePending() const { return _nextScene != nullptr; }
     // Ends the app: the running scene exits; the platform stops the loop.
     void end();
     bool isEnded() const { return _ended; }
@@ -63,6 +67,7 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    void endPassedOverScenes();
     void dropScenes();
 
     std::unique_ptr<Scheduler> _scheduler;
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
+    std::vector<Scene*> _passedOver;  // handed over, then replaced in the same frame; held
     GLView* _view = nullptr;
     std::atomic<bool> _animating{true};
     bool _ended = false;

@@ -47,21 +47,32 @@ float TransitionScene::getProgress() const {
     return static_cast<float>(std::clamp(elapsed / _duration, 0.0, 1.0));
 }
 
-void TransitionScene::finish() { Director::getInstance()->replaceScene(_inScene); }
+// The latest replace wins: once another scene has taken over from this transition (a
+// second transition started during this one holds it as its outgoing scene), or is about
+// to, the end of this one replaces nothing.
+void TransitionScene::finish() {
+    Director* director = Director::getInstance();
+    if (director->getRunningScene() == this && !director->isReplacePending()) director->replaceScene(_inScene);
+}
 
+namespace {
+void endScene(Scene* scene) {
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+}
+}  // namespace
+
+// The scene shown now stays; every other scene this transition held ends here, its own
+// incoming one too when a later replace won.
 void TransitionScene::onExit() {
     Node::onExit();
     Director* director = Director::getInstance();
-    if (_outScene && _outScene->isRunning()) _outScene->onExit();
-    if (_outScene) _outScene->cleanup();
-    if (_inScene->isRunning()) {
-        if (director->getRunningScene() == _inScene) {
-            _inScene->onEnterTransitionDidFinish();
-        } else {
-            // Something else replaced the transition before it ended.
-            _inScene->onExit();
-            _inScene->cleanup();
-        }
+    Scene* shown = director->getRunningScene();
+    if (_outScene && _outScene != shown) endScene(_outScene);
+    if (_inScene != shown) {
+        endScene(_inScene);
+    } else if (_inScene->isRunning()) {
+        _inScene->onEnterTransitionDidFinish();
     }
     director->getEventDispatcher()->setEnabled(true);
 }

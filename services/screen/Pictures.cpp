@@ -35,6 +35,11 @@ eng::Sprite* spriteFromPath(const std::string& path, const eng::Rect& cell) {
 
 eng::Animation* animationFromPath(const std::string& path, std::initializer_list<eng::Rect> cells, float delay,
                                   unsigned loops) {
+    return animationFromPath(path, std::vector<eng::Rect>(cells), delay, loops);
+}
+
+eng::Animation* animationFromPath(const std::string& path, const std::vector<eng::Rect>& cells, float delay,
+                                  unsigned loops) {
     // The part showing this sheet has already reported it missing.
     eng::Texture2D* sheet = eng::TextureCache::getInstance().addImage(path);
     std::vector<eng::SpriteFrame*> frames;

@@ -3,6 +3,7 @@
 // where it is loaded ("HILANG <path>", "assetLoaded" false) and gives an empty 0 x 0 sprite.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/nodes/Sprite.h"
@@ -22,5 +23,7 @@ eng::Sprite* spriteFromPath(const std::string& path, const eng::Rect& cell);
 
 // The sheet's cells in order, `delay` seconds each, `loops` times. Over a missing sheet
 // the frames are empty: the animation shows nothing new but still lasts as long.
+eng::Animation* animationFromPath(const std::string& path, const std::vector<eng::Rect>& cells, float delay,
+                                  unsigned loops = 1);
 eng::Animation* animationFromPath(const std::string& path, std::initializer_list<eng::Rect> cells, float delay,
                                   unsigned loops = 1);

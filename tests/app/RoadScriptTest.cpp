@@ -1,65 +1,18 @@
 // The road script through the real runner: from the splash screen to page 1 and back to
 // the menu hub, by taps at design points, with every screen change in the trace.
-#include <fstream>
-#include <sstream>
-
-#include "engine/base/Trace.h"
-#include "tests/support/app/ScreenTest.h"
-#include "tools/runner/Runner.h"
+#include "tests/app/ScriptRunTest.h"
 
 namespace {
 
-struct TimedEvent {
-    double time;
-    std::string event;
-    std::string name;  // the screen's name or the transition's kind
-};
-
-class RoadScriptTest : public test::ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        // The same stand-in assets scripts/run gives the runner.
-        std::string error;
-        ASSERT_TRUE(placeholders::writeAll(assets(), &error)) << error;
-    }
-
-    std::vector<TimedEvent> run(const std::string& scriptFile) {
-        std::ifstream in(scriptFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        runner::ScriptParse script = runner::parseScript(text.str());
-        EXPECT_EQ(script.error, "");
-        runner::Options options;
-        options.headless = true;
-        options.seconds = 40;
-        runner::Runner app(options, script.events);
-        std::vector<TimedEvent> seen;
-        eng::Trace::setSink([&](const std::string& event, const eng::TraceFields& fields) {
-            const test::TraceEvent e{event, fields};
-            if (event == "scene") seen.push_back({app.time(), event, e.field("name")});
-            if (event == "transition") seen.push_back({app.time(), event, e.field("kind")});
-        });
-        EXPECT_EQ(app.run(), 0);
-        return seen;
-    }
-};
+class RoadScriptTest : public test::ScriptRunTest {};
 
 TEST_F(RoadScriptTest, TapsLeadFromTheSplashToPageOneAndBackToTheMenu) {
-    const std::vector<TimedEvent> seen = run(TIKO_ROAD_SCRIPT);
     // When each screen enters: the hub at 10 s, page 1 half a second after the reading
     // mode (14 s), the hub again half a second after Home (20 s).
-    const TimedEvent expected[] = {
-        {0, "scene", "SceneSplash"},   {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
-        {14.5, "transition", "fade"}, {14.5, "scene", "SceneRead01"}, {20.5, "transition", "fade"},
-        {20.5, "scene", "SceneMenu"},
-    };
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].event, expected[i].event) << i;
-        EXPECT_EQ(seen[i].name, expected[i].name) << i;
-        EXPECT_NEAR(seen[i].time, expected[i].time, 2.0 / 60) << seen[i].name;
-    }
+    expectEvents(run(TIKO_ROAD_SCRIPT, 40),
+                 {{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
+                  {14.5, "transition", "fade"}, {14.5, "scene", "SceneRead01"}, {20.5, "transition", "fade"},
+                  {20.5, "scene", "SceneMenu"}});
 }
 
 }  // namespace

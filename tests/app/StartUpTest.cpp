@@ -58,6 +58,7 @@ struct Screen {
     eng::Vec2 winSize;
     eng::Vec2 relativeSize;
     eng::ResolutionPolicy policy;
+    eng::Vec2 visibleOrigin;  // the design point at the screen's bottom left
 };
 
 class DesignSpaceTest : public AppTest, public ::testing::WithParamInterface<Screen> {};
@@ -71,16 +72,19 @@ TEST_P(DesignSpaceTest, KeepsTheFullHeightAndShowsTheWholeWidthOnWideScreens) {
     EXPECT_EQ(GlobalVar::winSize, screen.winSize);
     EXPECT_EQ(GlobalVar::relativeSize, screen.relativeSize);
     EXPECT_EQ(director()->getOpenGLView()->getResolutionPolicy(), screen.policy);
+    EXPECT_TRUE(director()->getVisibleOrigin().equals(screen.visibleOrigin, 1e-3f));
+    // The close buttons on the right-hand side, at x 970, are on the screen.
+    EXPECT_LT(director()->getOpenGLView()->designToView({970, 384}).x, screen.pixels.width);
 }
 
 using P = eng::ResolutionPolicy;
 INSTANTIATE_TEST_SUITE_P(
     Screens, DesignSpaceTest,
-    ::testing::Values(Screen{"FourByThree", {1024, 768}, {1024, 768}, {0, 0}, P::FIXED_HEIGHT},
-                      Screen{"FourByThreeLarge", {2048, 1536}, {1024, 768}, {0, 0}, P::FIXED_HEIGHT},
-                      Screen{"SixteenByNine", {1920, 1080}, {1024, 768}, {0, 0}, P::SHOW_ALL},
-                      Screen{"SixteenByTen", {1280, 800}, {1024, 768}, {0, 0}, P::SHOW_ALL},
-                      Screen{"FiveByFour", {1280, 1024}, {960, 768}, {-32, 0}, P::FIXED_HEIGHT}),
+    ::testing::Values(Screen{"FourByThree", {1024, 768}, {1024, 768}, {0, 0}, P::FIXED_HEIGHT, {0, 0}},
+                      Screen{"FourByThreeLarge", {2048, 1536}, {1024, 768}, {0, 0}, P::FIXED_HEIGHT, {0, 0}},
+                      Screen{"SixteenByNine", {1920, 1080}, {1024, 768}, {0, 0}, P::SHOW_ALL, {0, 0}},
+                      Screen{"SixteenByTen", {1280, 800}, {1024, 768}, {0, 0}, P::SHOW_ALL, {0, 0}},
+                      Screen{"FiveByFour", {1280, 1024}, {960, 768}, {-32, 0}, P::FIXED_HEIGHT, {32, 0}}),
     [](const auto& screen) { return std::string(screen.param.name); });
 
 struct Switches {

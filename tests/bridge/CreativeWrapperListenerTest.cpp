@@ -142,11 +142,12 @@ TEST_F(CreativeWrapperListenerTest, EveryEventActsInFullWhateverCameBefore) {
 
 TEST_F(CreativeWrapperListenerTest, CopyMessageIsShownAsReceivedUnderItsTitle) {
     struct Case {
-        const char* sent;
-        const char* shown;
+        const char* sent;  // modified UTF-8, as the JVM takes it: C0 80 is a zero character
+        std::string shown;
     };
     const Case cases[] = {
         {"Saved to 100%s %d \xC3\xA9", "Saved to 100%s %d \xC3\xA9"},
+        {"before\xC0\x80" "after", std::string("before\0after", 12)},
         {"", ""},
         {nullptr, ""},
     };

@@ -57,6 +57,49 @@ TEST_F(ActionCallbackTest, AStoppedActionRunAgainRunsAllItsSteps) {
     EXPECT_FALSE(running());
 }
 
+struct HolderCase {
+    const char* name;
+    // Runs the timeline inside a composite and ends that run; the holder is freed or stopped.
+    std::function<void(Node*, FiniteTimeAction*)> runAndEnd;
+};
+
+TEST_F(ActionCallbackTest, ATimelineOutlivesTheCompositeThatHeldItAndRunsInFullAgain) {
+    const HolderCase cases[] = {
+        {"its ease finished and freed",
+         [](Node* n, FiniteTimeAction* timeline) {
+             n->runAction(EaseSineOut::create(static_cast<ActionInterval*>(timeline)));
+             frames(40);
+         }},
+        {"its spawn stopped and kept",
+         [](Node* n, FiniteTimeAction* timeline) {
+             RefPtr<Action> spawn(Spawn::create({timeline, DelayTime::create(1)}));
+             n->runAction(spawn.get());
+             frames(10);
+             n->stopAction(spawn.get());
+             frames(1);
+         }},
+        {"its repeat stopped and freed",
+         [](Node* n, FiniteTimeAction* timeline) {
+             n->runAction(Repeat::create(timeline, 2));
+             frames(10);
+             n->stopAllActions();
+             frames(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int steps = 0;
+        RefPtr<FiniteTimeAction> timeline(Sequence::create(
+            {CallFunc::create([&] { ++steps; }), DelayTime::create(0.5f), CallFunc::create([&] { ++steps; })}));
+        c.runAndEnd(node, timeline.get());
+        steps = 0;
+        node->runAction(timeline.get());
+        frames(31);
+        EXPECT_EQ(steps, 2);
+        EXPECT_FALSE(running());
+    }
+}
+
 TEST_F(ActionCallbackTest, ACallbackThatRemovesItsNodeEndsTheSequence) {
     bool later = false;
     Node* part = Node::create();

@@ -83,6 +83,42 @@ TEST_F(ActionTimingTest, RoundsOfARepeatCarryTheirLeftoverTime) {
     }
 }
 
+struct LongTimelineCase {
+    const char* name;
+    int steps;       // of 0.05 s, three frames each
+    bool forever;    // the steps are one round of a repeat forever
+    int framesRun;
+};
+
+// Each step's end on its frame, however far into the timeline: the app's longest ones run
+// for minutes, and the ship's cycle repeats for ever.
+TEST_F(ActionTimingTest, LongTimelinesKeepEveryBoundaryOnItsFrame) {
+    const LongTimelineCase cases[] = {
+        {"60 s sequence", 1200, false, 3600},
+        {"180 s sequence", 3600, false, 10800},
+        {"30 s cycle, four rounds", 600, true, 4 * 1800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> late;
+        int frame = 0, reached = 0;
+        std::vector<FiniteTimeAction*> steps;
+        for (int i = 0; i < c.steps; ++i) {
+            steps.push_back(DelayTime::create(0.05f));
+            steps.push_back(CallFunc::create([&] {
+                ++reached;
+                if (frame != 3 * reached) late.push_back(reached);
+            }));
+        }
+        Sequence* timeline = Sequence::create(steps);
+        node->runAction(c.forever ? static_cast<Action*>(RepeatForever::create(timeline)) : timeline);
+        for (frame = 1; frame <= c.framesRun; ++frame) frames(1);
+        EXPECT_EQ(reached, c.framesRun / 3);
+        EXPECT_TRUE(late.empty()) << late.size() << " steps off their frame, the first " << late.front();
+        node->stopAllActions();
+    }
+}
+
 struct ProgressCase {
     const char* name;
     ActionFactory make;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -93,6 +96,73 @@ TEST_F(DirectorTest, TransitionKeepsBothScenesRunningWithInputOffThenEndsTheOldO
     const int ticksAtEnd = oldTicks;
     frames(3);
     EXPECT_EQ(oldTicks, ticksAtEnd);
+}
+
+struct LaterReplaceCase {
+    const char* name;
+    float first;   // length of the transition to b
+    float second;  // length of the transition to c, started 0.5 s into the first; 0: a plain replace
+    std::vector<std::string> journal;
+    bool backToA = false;  // the second goes back to the scene the first left, in place of c
+};
+
+// The latest replace wins whatever the lengths: the first transition's end replaces
+// nothing, and its incoming scene, seen but replaced, exits and is cleaned up with the rest.
+TEST_F(DirectorTest, AReplaceDuringATransitionWinsAndEndsTheSceneItWasBringingIn) {
+    const std::vector<std::string> afterTransitions = {"a enter", "a ready",   "b enter", "c enter", "a exit",
+                                                       "a cleanup", "b exit", "b cleanup", "c ready", "a freed",
+                                                       "b freed"};
+    const LaterReplaceCase cases[] = {
+        {"same lengths", 1.0f, 1.0f, afterTransitions},
+        {"shorter second", 1.0f, 0.25f, afterTransitions},
+        {"longer second", 0.75f, 2.0f, afterTransitions},
+        {"plain replace", 1.0f, 0,
+         {"a enter", "a ready", "b enter", "a exit", "a cleanup", "b exit", "b cleanup", "a freed", "b freed",
+          "c enter", "c ready"}},
+        {"back to the scene it left", 1.0f, 1.0f, {"a enter", "a ready", "b enter", "b exit", "b cleanup", "a ready",
+                                                   "b freed"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Director::getInstance()->reset();
+        journal.clear();
+        eng::Scene* a = runScene(journalScene("a", journal));
+        eng::Scene* b = journalScene("b", journal);
+        eng::Scene* third = nullptr;
+        b->getChildren()[0]->runAction(eng::Sequence::create({eng::DelayTime::create(0.5f), eng::CallFunc::create([&] {
+            third = c.backToA ? a : journalScene("c", journal);
+            Director::getInstance()->replaceScene(c.second > 0 ? eng::TransitionFade::create(c.second, third) : third);
+        })}));
+        Director::getInstance()->replaceScene(eng::TransitionFade::create(c.first, b));
+        advance(std::max(c.first, 0.5f + c.second) + 0.1f);
+        EXPECT_EQ(runningScene(), third);
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_TRUE(Director::getInstance()->getEventDispatcher()->isEnabled());
+    }
+}
+
+TEST_F(DirectorTest, ScenesPassedOverBeforeTheyRanAreReleasedWithTheirActions) {
+    for (bool inTransition : {false, true}) {
+        SCOPED_TRACE(inTransition ? "inside a transition" : "plain");
+        Director::getInstance()->reset();
+        journal.clear();
+        runScene(journalScene("a", journal));
+        eng::Scene* b = journalScene("b", journal);
+        b->getChildren()[0]->runAction(eng::MoveBy::create(1, eng::Vec2(10, 0)));
+        b->getChildren()[0]->schedule([](float) {}, 1, "tick");
+        Director::getInstance()->replaceScene(inTransition ? static_cast<eng::Scene*>(eng::TransitionFade::create(1, b))
+                                                           : b);
+        Director::getInstance()->replaceScene(journalScene("c", journal));
+        frames(2);
+        // The transition held a as its outgoing scene until it went.
+        const char* aFreed = "a freed";
+        std::vector<std::string> expected = {"a enter", "a ready", "a exit", "a cleanup", "c enter", "c ready",
+                                             "b cleanup", "b freed"};
+        expected.insert(inTransition ? expected.begin() + 7 : expected.begin() + 4, aFreed);
+        EXPECT_EQ(journal, expected);
+        EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(Director::getInstance()->getScheduler()->timerCount(), 0u);
+    }
 }
 
 TEST_F(DirectorTest, InputIsIgnoredDuringATransition) {

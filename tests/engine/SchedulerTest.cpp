@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/actions/Actions.h"
+#include "engine/base/Ref.h"
 #include "engine/nodes/Node.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +42,61 @@ TEST_F(SchedulerTest, TicksComeOneIntervalAfterSchedulingThenEachInterval) {
         EXPECT_EQ(ticks, c.tickFrames);
         node->unschedule("t");
     }
+}
+
+struct SetFromCase {
+    const char* name;
+    // Calls set in the frame it returns (0: between frames, before the first one).
+    std::function<int(eng::Node*, std::function<void()> set)> from;
+};
+
+// Countdowns and loaders count on it: ticks at multiples of the interval from the moment the
+// timer was set, whatever set it, with no leftover time lost on the way.
+TEST_F(SchedulerTest, TicksFallOnMultiplesOfTheIntervalFromWhereTheTimerWasSet) {
+    const SetFromCase ways[] = {
+        {"between frames", [](eng::Node*, std::function<void()> set) { return set(), 0; }},
+        {"from an action callback",
+         [](eng::Node* n, std::function<void()> set) {
+             n->runAction(eng::CallFunc::create(set));
+             return 1;
+         }},
+        {"from a timer", [](eng::Node* n, std::function<void()> set) {
+             n->scheduleOnce([set](float) { set(); }, 0, "starter");
+             return 1;
+         }},
+    };
+    const TimerCase timers[] = {
+        {"once after half a second", 0, 0, 0.5f, 40, {30}},
+        {"every 0.075 s, four and a half frames", 0.075f, eng::Node::REPEAT_FOREVER, 0, 18, {5, 9, 14, 18}},
+        {"every second after a quarter", 1.0f, 1, 0.25f, 80, {15, 75}},
+    };
+    for (const auto& way : ways) {
+        for (const auto& c : timers) {
+            SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+            std::vector<int> ticks;
+            int frame = 0;
+            const int setIn = way.from(node, [&] {
+                node->schedule([&](float) { ticks.push_back(frame); }, c.interval, c.repeat, c.delay, "t");
+            });
+            for (frame = 1 - setIn; frame <= c.frames; ++frame) frames(1);
+            EXPECT_EQ(ticks, c.tickFrames);
+            node->unschedule("t");
+        }
+    }
+}
+
+// The last reference to a node with timers of its own, held by a callback: the node goes
+// while the finished timer is dropped, and unschedules its own timers on the way.
+TEST_F(SchedulerTest, ATimerThatHoldsTheLastReferenceToANodeWithTimersIsDroppedSafely) {
+    auto* loose = eng::Node::create();
+    loose->schedule([](float) {}, 1.0f, "own");
+    eng::RefPtr<eng::Node> held(loose);
+    int ticks = 0;
+    node->scheduleOnce([held, &ticks](float) { ++ticks; }, 0.1f, "once");
+    held = nullptr;
+    frames(10);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(eng::Director::getInstance()->getScheduler()->timerCount(), 0u);
 }
 
 TEST_F(SchedulerTest, PassesTheTimeSinceTheLastTick) {

@@ -251,6 +251,19 @@ TEST_F(AudioEngineTest, EveryRequestIsTraced) {
     EXPECT_EQ(trace.events[6].fields, (eng::TraceFields{{"path", std::string("sfx/theme.ogg")}, {"loop", true}}));
 }
 
+// A page's voice switch stops voices that never played (-1) or were never voiced (0):
+// nothing stops, but the request shows in the trace like any other.
+TEST_F(AudioEngineTest, StoppingNoIdIsTracedAndStopsNothing) {
+    int playing = AudioEngine::playEffect("a");
+    TraceRecorder trace;
+    AudioEngine::stopEffect(0);
+    AudioEngine::stopEffect(-1);
+    EXPECT_EQ(trace.names(), (std::vector<std::string>{"effect_stop", "effect_stop"}));
+    EXPECT_EQ(trace.events[0].fields, (eng::TraceFields{{"id", 0LL}}));
+    EXPECT_EQ(trace.events[1].fields, (eng::TraceFields{{"id", -1LL}}));
+    EXPECT_EQ(AudioEngine::getEffectState(playing), EffectState::Playing);
+}
+
 TEST_F(AudioEngineTest, DefaultBackendRecords) {
     AudioEngine::setBackend(nullptr);
     EXPECT_NE(dynamic_cast<eng::RecordingAudioBackend*>(AudioEngine::getBackend().get()), nullptr);

@@ -108,6 +108,14 @@ TEST_F(FileUtilsTest, FailuresAreLoggedAndReturned) {
     EXPECT_TRUE(eng::Log::contains("no/folder/file.txt"));
 }
 
+TEST_F(FileUtilsTest, AFolderReadAsAFileIsAFailureNotAnException) {
+    ASSERT_TRUE(files.createDirectory(assets() + "gfx"));
+    EXPECT_TRUE(files.getDataFromFile("gfx").empty());
+    EXPECT_EQ(files.getStringFromFile(assets() + "gfx"), "");
+    EXPECT_EQ(eng::Log::lines().size(), 2u);
+    EXPECT_TRUE(eng::Log::contains("gfx"));
+}
+
 TEST_F(FileUtilsTest, CreateDirectoryMakesParentsAndAcceptsExisting) {
     std::string deep = data() + "Resources/gfx/SceneRead01";
     EXPECT_TRUE(files.createDirectory(deep));

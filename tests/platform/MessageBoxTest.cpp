@@ -31,6 +31,15 @@ TEST_F(MessageBoxTest, BoxesAreRecordedInOrderAndTraced) {
                                                         {"message", std::string("saved.png")}}));
 }
 
+TEST_F(MessageBoxTest, TextsAreShownAndTracedWholeWithTheirZeroBytes) {
+    TraceRecorder trace;
+    const std::string message("saved\0/sdcard/a.png", 19), title("Screen\0shot", 11);
+    eng::MessageBox(message, title);
+    EXPECT_EQ(boxes->shown(), (std::vector<eng::ShownMessage>{{message, title}}));
+    ASSERT_EQ(trace.events.size(), 1u);
+    EXPECT_EQ(trace.events[0].fields, (eng::TraceFields{{"title", title}, {"message", message}}));
+}
+
 TEST_F(MessageBoxTest, NullTextsShowAsEmpty) {
     eng::MessageBox(nullptr, nullptr);
     EXPECT_EQ(boxes->shown(), (std::vector<eng::ShownMessage>{{"", ""}}));

@@ -176,6 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const std::string&) { return std::string("<?xml version=\"1.0\"?><map/>"); }}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
+// A folder where the file should be reads as an error, not an exception: the app starts.
+TEST_F(UserDefaultTest, AnUnreadableStoreIsSetAsideAndTheStoreStartsEmpty) {
+    ASSERT_TRUE(eng::FileUtils::getInstance().createDirectory(file()));
+    UserDefault& again = restarted();
+    EXPECT_EQ(again.getStringForKey("resourcespath", "default"), "default");
+    EXPECT_TRUE(eng::Log::contains("unreadable"));
+    EXPECT_TRUE(fs::is_directory(file() + ".corrupt"));
+
+    again.setIntegerForKey("fresh", 1);
+    EXPECT_EQ(restarted().getIntegerForKey("fresh"), 1);
+}
+
 TEST_F(UserDefaultTest, SecondDamagedFileDoesNotReplaceTheFirst) {
     fixtures::writeFile(file(), "first garbage");
     restarted().getBoolForKey("x");

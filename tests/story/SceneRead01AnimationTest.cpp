@@ -5,39 +5,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
-#include "tests/story/StoryPageTest.h"
+#include "tests/story/PageChecks.h"
 
 namespace {
 
 using test::kFrame;
 
-struct Pose {
-    const eng::Node* node;
-    eng::Vec2 position;
-    float rotation, scaleX, scaleY;
-    int opacity;
-};
-
-std::vector<Pose> poses(const eng::Node* page) {
-    std::vector<Pose> all;
-    for (const eng::Node* part : page->getChildren())
-        all.push_back({part, part->getPosition(), part->getRotation(), part->getScaleX(), part->getScaleY(),
-                       part->getOpacity()});
-    return all;
-}
-
-void expectSamePoses(const std::vector<Pose>& before, const std::vector<Pose>& after) {
-    ASSERT_EQ(before.size(), after.size());
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "child " << i);
-        EXPECT_TRUE(after[i].position.equals(before[i].position, 1e-3f))
-            << "(" << after[i].position.x << ", " << after[i].position.y << ")";
-        EXPECT_NEAR(after[i].rotation, before[i].rotation, 1e-3f);
-        EXPECT_NEAR(after[i].scaleX, before[i].scaleX, 1e-4f);
-        EXPECT_NEAR(after[i].scaleY, before[i].scaleY, 1e-4f);
-        EXPECT_EQ(after[i].opacity, before[i].opacity);
-    }
-}
+using test::expectSamePoses;
+using test::poses;
 
 class SceneRead01AnimationTest : public test::StoryPageTest {};
 

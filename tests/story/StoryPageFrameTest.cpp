@@ -76,26 +76,26 @@ TEST_F(StoryPageFrameTest, APageThatCannotBeBuiltStillGivesAScene) {
 
 TEST_F(StoryPageFrameTest, AMovedAnchorKeepsThePictureWhereItWasPlaced) {
     addPicture("Test/Banana.png", 100, 50);
-    TwoFlagPage* testPage = openTestPage();
-    ASSERT_NE(testPage, nullptr);
-    EXPECT_EQ(testPage->banana->getAnchorPoint(), eng::Vec2(0.4f, 0));
-    EXPECT_TRUE(testPage->banana->getPosition().equals({190, 175}));
-    EXPECT_EQ(testPage->banana->getBoundingBox(), eng::Rect(150, 175, 100, 50));
+    TwoFlagPage* twoFlagPage = openTestPage();
+    ASSERT_NE(twoFlagPage, nullptr);
+    EXPECT_EQ(twoFlagPage->banana->getAnchorPoint(), eng::Vec2(0.4f, 0));
+    EXPECT_TRUE(twoFlagPage->banana->getPosition().equals({190, 175}));
+    EXPECT_EQ(twoFlagPage->banana->getBoundingBox(), eng::Rect(150, 175, 100, 50));
     EXPECT_EQ(currentScreen(), "TwoFlagPage");
 }
 
 TEST_F(StoryPageFrameTest, ATargetWithTwoFlagsPlaysOnlyWhenBothAreSet) {
-    TwoFlagPage* testPage = openTestPage();
+    TwoFlagPage* twoFlagPage = openTestPage();
     const struct {
         bool banana, monkey;
         int plays;
     } cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
     for (const auto& c : cases) {
-        testPage->readyBanana = c.banana;
-        testPage->readyMonkey = c.monkey;
-        testPage->played = 0;
+        twoFlagPage->readyBanana = c.banana;
+        twoFlagPage->readyMonkey = c.monkey;
+        twoFlagPage->played = 0;
         tap({350, 350});
-        EXPECT_EQ(testPage->played, c.plays) << c.banana << c.monkey;
+        EXPECT_EQ(twoFlagPage->played, c.plays) << c.banana << c.monkey;
     }
 }
 
@@ -111,8 +111,8 @@ TEST_F(StoryPageFrameTest, PreviousAndNextLeaveTheWayThePageNamesThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         trace.clear();
-        TwoFlagPage* testPage = openTestPage();
-        press(c.next ? testPage->nextButton() : testPage->previousButton());
+        TwoFlagPage* twoFlagPage = openTestPage();
+        press(c.next ? twoFlagPage->nextButton() : twoFlagPage->previousButton());
         advance(0.5f);
         frames(1);
         ASSERT_EQ(events("transition").size(), 1u);

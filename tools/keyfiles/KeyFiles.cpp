@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <vector>
+#include <optional>
 
 #include "config/Config.h"
+#include "engine/platform/WholeFile.h"
 #include "services/LumoUserDataKeyArchive.h"
 
 namespace keyfiles {
@@ -17,13 +17,6 @@ namespace {
 bool fail(std::string* problem, std::string reason) {
     if (problem) *problem = std::move(reason);
     return false;
-}
-
-bool readAll(const fs::path& path, std::vector<char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 bool writePart(const fs::path& path, const char* data, std::size_t size) {
@@ -43,8 +36,10 @@ bool writeKeyFiles(const std::string& archivePath, const std::string& assetRoot,
     if (!lumo_user_data::readKeyFromArchive(archivePath, &keyProblem)) {
         return fail(problem, archivePath + ": " + keyProblem);
     }
-    std::vector<char> bytes;
-    if (!readAll(archivePath, bytes)) return fail(problem, "cannot read " + archivePath);
+    std::string readProblem;
+    std::optional<std::string> read = eng::readWholeFile(archivePath, &readProblem);
+    if (!read) return fail(problem, "cannot read " + archivePath + " (" + readProblem + ")");
+    const std::string& bytes = *read;
     if (split == 0) split = bytes.size() / 2;
     if (split >= bytes.size()) return fail(problem, "the split must leave bytes for both files");
 

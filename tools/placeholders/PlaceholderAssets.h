@@ -28,9 +28,15 @@ extern const AssetSet kSplash;
 extern const AssetSet kMenu;
 extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
+extern const AssetSet kPage6;
+extern const AssetSet kPage7;
+extern const AssetSet kPage8;
+extern const AssetSet kPage9;
+extern const AssetSet kEnding;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,  &kStoryFrame, &kPage1,  &kPage6,
+                                           &kPage7,  &kPage8, &kPage9,      &kEnding};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/WholeFile.h"
 #include "tools/runner/Options.h"
 #include "tools/runner/Runner.h"
 #include "tools/runner/Script.h"
@@ -33,11 +33,10 @@ int main(int argc, char** argv) {
         return fail("asset folder '" + options.assets + "' does not exist");
     std::vector<runner::ScriptEvent> script;
     if (!options.script.empty()) {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) return fail("cannot read script '" + options.script + "'");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsedScript = runner::parseScript(text.str());
+        std::string problem;
+        std::optional<std::string> text = eng::readWholeFile(options.script, &problem);
+        if (!text) return fail("cannot read script '" + options.script + "' (" + problem + ")");
+        auto parsedScript = runner::parseScript(*text);
         if (!parsedScript.error.empty()) return fail(options.script + ": " + parsedScript.error);
         script = std::move(parsedScript.events);
     }

@@ -1,0 +1,62 @@
+// The node tree's own rules: entering resumes a paused node, and misuse is logged.
+#include <functional>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Node.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace eng;
+
+class NodeTreeTest : public test::StageTest {};
+
+TEST_F(NodeTreeTest, APausedNodePutBackOnTheSceneRunsOn) {
+    int ticks = 0;
+    node->schedule([&](float) { ++ticks; }, 0, "tick");
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    frames(30);
+    node->pause();
+    frames(10);
+    EXPECT_EQ(ticks, 30);
+    RefPtr<Node> kept(node);
+    node->removeFromParentAndCleanup(false);
+    scene->addChild(node);
+    frames(30);
+    EXPECT_EQ(ticks, 60);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 60);
+}
+
+struct MisuseCase {
+    const char* name;
+    std::function<void(Scene*, Node* child, Node* stranger)> misuse;
+    const char* logged;
+};
+
+TEST_F(NodeTreeTest, MisuseIsLoggedInOneLineAndChangesNothing) {
+    const MisuseCase cases[] = {
+        {"adding a node that has a parent", [](Scene* s, Node* child, Node*) { s->addChild(child); }, "addChild"},
+        {"removing a node that is not a child", [](Scene* s, Node*, Node* stranger) { s->removeChild(stranger); },
+         "removeChild"},
+        {"reordering a node that is not a child", [](Scene* s, Node*, Node* stranger) { s->reorderChild(stranger, 3); },
+         "reorderChild"},
+    };
+    Node* stranger = Node::create();
+    Node* other = Node::create();
+    other->addChild(stranger);
+    RefPtr<Node> keep(other);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::clear();
+        c.misuse(scene, node, stranger);
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_TRUE(Log::contains(c.logged));
+        EXPECT_EQ(scene->getChildrenCount(), 1u);
+        EXPECT_EQ(stranger->getParent(), other);
+        EXPECT_EQ(stranger->getLocalZOrder(), 0);
+    }
+}
+
+}  // namespace
