@@ -1,6 +1,6 @@
-// Drawing: one frame of page 1 (the book's fullest page so far) on the software renderer
-// at 1024 x 768, against the 16.7 ms of a frame at 60 fps; and building page 1 with every
-// picture decoded, against decoding the same pictures alone with stb_image.
+// Drawing: one frame of page 7 on the software renderer at 1024 x 768, against the 16.7 ms
+// of a frame at 60 fps; and building page 7 with every picture decoded, against decoding
+// the same pictures alone with stb_image.
 #include <benchmark/benchmark.h>
 #include <stb/stb_image.h>
 
@@ -14,18 +14,18 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderBackend.h"
 #include "engine/scene/Scene.h"
-#include "story/SceneRead01.h"
+#include "story/SceneRead07.h"
 #include "tools/placeholders/PlaceholderAssets.h"
 
 namespace {
 
-void BM_DrawFrameOfPage1(benchmark::State& state) {
+void BM_DrawFrameOfPage7(benchmark::State& state) {
     bench::AppEnvironment app;
     placeholders::writeAll(app.assets());
     auto canvas = eng::OffscreenCanvas::create(1024, 768);
     eng::RenderBackend::install(&canvas->renderer());
     auto* director = eng::Director::getInstance();
-    director->runWithScene(SceneRead01::scene());
+    director->runWithScene(SceneRead07::scene());
     director->stepFrame(1.0f / 60);
     canvas->drawRunningScene();  // pictures decoded and uploaded once
     for (auto _ : state) canvas->drawRunningScene();
@@ -34,21 +34,21 @@ void BM_DrawFrameOfPage1(benchmark::State& state) {
     director->reset();
     eng::RenderBackend::install(nullptr);
 }
-BENCHMARK(BM_DrawFrameOfPage1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameOfPage7)->Unit(benchmark::kMillisecond);
 
-std::vector<std::string> page1Pictures(const std::string& assets) {
+std::vector<std::string> page7Pictures(const std::string& assets) {
     std::vector<std::string> files;
-    for (const auto* set : {&placeholders::kStoryFrame, &placeholders::kPage1})
+    for (const auto* set : {&placeholders::kStoryFrame, &placeholders::kPage7})
         for (const auto& picture : set->pictures) files.push_back(assets + picture.path);
     return files;
 }
 
-void BM_BuildPage1WithEveryPictureDecoded(benchmark::State& state) {
+void BM_BuildPage7WithEveryPictureDecoded(benchmark::State& state) {
     bench::AppEnvironment app;
     placeholders::writeAll(app.assets());
-    const std::vector<std::string> files = page1Pictures(app.assets());
+    const std::vector<std::string> files = page7Pictures(app.assets());
     for (auto _ : state) {
-        eng::Scene* scene = SceneRead01::scene();
+        eng::Scene* scene = SceneRead07::scene();
         for (const std::string& file : files)
             if (eng::Texture2D* texture = eng::TextureCache::getInstance().getTextureForKey(file))
                 benchmark::DoNotOptimize(texture->getImage());
@@ -59,12 +59,12 @@ void BM_BuildPage1WithEveryPictureDecoded(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BuildPage1WithEveryPictureDecoded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPage7WithEveryPictureDecoded)->Unit(benchmark::kMillisecond);
 
-void BM_DecodePage1PicturesAlone(benchmark::State& state) {
+void BM_DecodePage7PicturesAlone(benchmark::State& state) {
     bench::AppEnvironment app;
     placeholders::writeAll(app.assets());
-    const std::vector<std::string> files = page1Pictures(app.assets());
+    const std::vector<std::string> files = page7Pictures(app.assets());
     for (auto _ : state) {
         for (const std::string& file : files) {
             int w = 0, h = 0, n = 0;
@@ -74,6 +74,6 @@ void BM_DecodePage1PicturesAlone(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DecodePage1PicturesAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePage7PicturesAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,10 +35,11 @@ bool run(const std::vector<std::string>& args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Background music by its name: the menu's theme, the games' themes, a page's "BS" track.
+// Background music by its name: the menu's theme, the games' themes, a page's "BS" track,
+// the ending's song.
 bool isMusic(const std::string& name) {
     const std::string base = std::filesystem::path(name).filename().string();
-    return base.starts_with("theme") || base.starts_with("gameplay") || base.starts_with("BS");
+    return base.starts_with("theme") || base.starts_with("gameplay") || base.starts_with("BS") || base == "tamat";
 }
 
 unsigned hashOf(const std::string& text) {

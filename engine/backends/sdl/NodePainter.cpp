@@ -42,15 +42,12 @@ void NodePainter::paint(const Node& node, const AffineTransform& toPixels) {
     if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         paintSprite(*sprite, toPixels, tint);
     } else if (auto* layer = dynamic_cast<const LayerColor*>(&node)) {
-        _triangles.addQuad(toPixels, Rect(Vec2(), layer->getContentSize()), {}, tint);
-        _triangles.draw(_renderer, nullptr);
+        drawQuad(nullptr, toPixels, Rect(Vec2(), layer->getContentSize()), {}, tint);
     } else if (auto* label = dynamic_cast<const Label*>(&node)) {
         const TextImages::Image image = _texts.image(*label);
         if (!image.texture) return;
-        _triangles.addQuad(toPixels, Rect(Vec2(), image.size), {}, tintOf(label->getDisplayedColor(),
-                                                                          label->getDisplayedOpacity(),
-                                                                          label->getTextColor()));
-        _triangles.draw(_renderer, image.texture);
+        drawQuad(image.texture, toPixels, Rect(Vec2(), image.size), {},
+                 tintOf(label->getDisplayedColor(), label->getDisplayedOpacity(), label->getTextColor()));
     } else if (auto* timer = dynamic_cast<const ProgressTimer*>(&node)) {
         paintProgress(*timer, toPixels);
     } else if (auto* system = dynamic_cast<const ParticleSystem*>(&node)) {
@@ -64,14 +61,52 @@ void NodePainter::drawPicture(SDL_Texture* picture, SDL_Color tint) {
     _triangles.draw(_renderer, picture);
 }
 
+// An upright quad is a plain copy, which SDL's software renderer does far faster than
+// the triangles a turned one needs.
+void NodePainter::drawQuad(SDL_Texture* picture, const AffineTransform& toPixels, const Rect& rect, const UvRect& uv,
+                           SDL_Color tint) {
+    const bool upright = std::fabs(toPixels.b) < 1e-4f && std::fabs(toPixels.c) < 1e-4f;
+    if (!upright) {
+        _triangles.addQuad(toPixels, rect, uv, tint);
+        if (picture) drawPicture(picture, tint);
+        else _triangles.draw(_renderer, nullptr);
+        return;
+    }
+    const Vec2 low = toPixels.apply({rect.getMinX(), rect.getMinY()});
+    const Vec2 high = toPixels.apply({rect.getMaxX(), rect.getMaxY()});
+    const SDL_FRect to{std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x),
+                       std::fabs(high.y - low.y)};
+    if (!picture) {
+        SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(_renderer, &to);
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    const SDL_Rect from{static_cast<int>(std::lround(std::min(uv.u0, uv.u1) * width)),
+                        static_cast<int>(std::lround(std::min(uv.v0, uv.v1) * height)),
+                        static_cast<int>(std::lround(std::fabs(uv.u1 - uv.u0) * width)),
+                        static_cast<int>(std::lround(std::fabs(uv.v1 - uv.v0) * height))};
+    // The picture's top is at the rectangle's top (high.y) and its left at low.x, unless turned round.
+    int flip = SDL_FLIP_NONE;
+    if ((high.x < low.x) != (uv.u0 > uv.u1)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((high.y > low.y) != (uv.v0 > uv.v1)) flip |= SDL_FLIP_VERTICAL;
+    const bool opaque = tint.a == 255 && _textures.isOpaque(picture);
+    SDL_SetTextureBlendMode(picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture, tint.a);
+    SDL_RenderCopyExF(_renderer, picture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+}
+
 void NodePainter::paintSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color tint) {
     Texture2D* texture = sprite.getTexture();
     SDL_Texture* picture = _textures.texture(texture);
     if (!picture) return;
     const Rect frame = sprite.getTextureRect();
-    _triangles.addQuad(toPixels, Rect(Vec2(), sprite.getContentSize()),
-                       uvOf(frame, *texture, sprite.isFlippedX(), sprite.isFlippedY()), tint);
-    drawPicture(picture, tint);
+    drawQuad(picture, toPixels, Rect(Vec2(), sprite.getContentSize()),
+             uvOf(frame, *texture, sprite.isFlippedX(), sprite.isFlippedY()), tint);
 }
 
 void NodePainter::paintProgress(const ProgressTimer& timer, const AffineTransform& toPixels) {
@@ -93,9 +128,8 @@ void NodePainter::paintProgress(const ProgressTimer& timer, const AffineTransfor
                     frame.getMinY() + frame.size.height * (1 - shown.getMaxY() / size.height),
                     frame.size.width * shown.size.width / size.width,
                     frame.size.height * shown.size.height / size.height);
-    _triangles.addQuad(toPixels, shown, uvOf(part, *sprite->getTexture(), sprite->isFlippedX(), sprite->isFlippedY()),
-                       tint);
-    drawPicture(picture, tint);
+    drawQuad(picture, toPixels, shown, uvOf(part, *sprite->getTexture(), sprite->isFlippedX(), sprite->isFlippedY()),
+             tint);
 }
 
 // A sweep clockwise from twelve o'clock around the midpoint, as far as the percentage.

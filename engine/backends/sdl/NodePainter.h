@@ -30,6 +30,9 @@ private:
     void paintParticles(const ParticleSystem& system, const AffineTransform& toPixels);
     // Draws the triangles made so far with a picture, blending only where it shows through.
     void drawPicture(SDL_Texture* picture, SDL_Color tint);
+    // The rectangle (node space) under the transform, showing uv of the picture (null: filled with the tint).
+    void drawQuad(SDL_Texture* picture, const AffineTransform& toPixels, const Rect& rect, const UvRect& uv,
+                  SDL_Color tint);
 
     SDL_Renderer* _renderer;
     TextureStore& _textures;

@@ -52,7 +52,6 @@ void SdlRenderer::drawTiles(const TransitionScene& transition, float progress) {
     const int rows = kTileRows;
     const int columns = std::max(1, static_cast<int>(std::lround(kTileRows * float(_width) / float(_height))));
     const float tileW = float(_width) / columns, tileH = float(_height) / rows;
-    Triangles tiles;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             // Grid place from the bottom left, 0 to 1, in the direction the fade travels.
@@ -63,20 +62,14 @@ void SdlRenderer::drawTiles(const TransitionScene& transition, float progress) {
             if (kind == "fade_down") where = 1 - y;
             const float share = tileShare(where, progress);
             if (share <= 0) continue;
-            const float cx = (column + 0.5f) * tileW, cy = (row + 0.5f) * tileH;
-            const float hw = tileW * share / 2, hh = tileH * share / 2;
-            const float u0 = column * tileW / _width, u1 = (column + 1) * tileW / _width;
-            const float v0 = row * tileH / _height, v1 = (row + 1) * tileH / _height;
-            const SDL_Color white{255, 255, 255, 255};
-            const int tl = tiles.addVertex({cx - hw, cy - hh}, white, u0, v0);
-            const int tr = tiles.addVertex({cx + hw, cy - hh}, white, u1, v0);
-            const int br = tiles.addVertex({cx + hw, cy + hh}, white, u1, v1);
-            const int bl = tiles.addVertex({cx - hw, cy + hh}, white, u0, v1);
-            tiles.addTriangle(tl, tr, br);
-            tiles.addTriangle(tl, br, bl);
+            const SDL_Rect from{static_cast<int>(column * tileW), static_cast<int>(row * tileH),
+                                static_cast<int>((column + 1) * tileW) - static_cast<int>(column * tileW),
+                                static_cast<int>((row + 1) * tileH) - static_cast<int>(row * tileH)};
+            const float w = from.w * share, h = from.h * share;
+            const SDL_FRect to{from.x + (from.w - w) / 2, from.y + (from.h - h) / 2, w, h};
+            SDL_RenderCopyF(_renderer, old, &from, &to);
         }
     }
-    tiles.draw(_renderer, old);
 }
 
 // The turning page rolls up from its right edge, bottom corner first, over the page below

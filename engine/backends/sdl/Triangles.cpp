@@ -22,8 +22,8 @@ void Triangles::addQuad(const AffineTransform& toPixels, const Rect& rect, const
         addTriangle(bl, tr, tl);
         return;
     }
-    // SDL's software renderer copies a two-triangle quad as an upright rectangle, losing a
-    // turn; four triangles round the centre keep it.
+    // SDL's software renderer may copy a two-triangle quad as an upright rectangle, losing
+    // a turn; four triangles round the centre keep it.
     const int centre = addVertex(toPixels.apply(Vec2(rect.getMidX(), rect.getMidY())), color, (uv.u0 + uv.u1) / 2,
                                  (uv.v0 + uv.v1) / 2);
     addTriangle(bl, br, centre);
