@@ -1,5 +1,6 @@
-// The road script through the real runner: from the splash screen to page 1 and back to
-// the menu hub, by taps at design points, with every screen change in the trace.
+// The road scripts through the real runner: from the splash screen to page 1 and back to
+// the menu hub, and through the games to the result screen, by taps and drags at design
+// points, with every screen change in the trace.
 #include "tests/app/ScriptRunTest.h"
 
 namespace {
@@ -13,6 +14,18 @@ TEST_F(RoadScriptTest, TapsLeadFromTheSplashToPageOneAndBackToTheMenu) {
                  {{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
                   {14.5, "transition", "fade"}, {14.5, "scene", "SceneRead01"}, {20.5, "transition", "fade"},
                   {20.5, "scene", "SceneMenu"}});
+}
+
+// The hub at 10 s; spell the word half a second after its button (14 s), the hub again
+// half a second after Home (20.5 s); tap the monkey at 24.5 s, the result screen when its
+// time is up (4.3 s opening + 90 s + 0.5 s), and the same game again after the bounce.
+TEST_F(RoadScriptTest, TapsLeadFromTheMenuThroughTheGamesAndTheResultScreen) {
+    expectEvents(run(TIKO_GAMES_ROAD_SCRIPT, 130),
+                 {{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
+                  {14, "transition", "fade"}, {14, "scene", "SceneGameTebakKata"}, {20.5, "transition", "fade"},
+                  {20.5, "scene", "SceneMenu"}, {24.5, "transition", "fade"}, {24.5, "scene", "SceneGameTapTap"},
+                  {119.3, "transition", "fade_up"}, {119.3, "scene", "SceneResult"}, {125.5, "transition", "fade"},
+                  {125.5, "scene", "SceneGameTapTap"}});
 }
 
 }  // namespace

@@ -33,10 +33,14 @@ extern const AssetSet kPage7;
 extern const AssetSet kPage8;
 extern const AssetSet kPage9;
 extern const AssetSet kEnding;
+extern const AssetSet kResult;
+extern const AssetSet kSpellTheWord;
+extern const AssetSet kTapTheMonkey;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,  &kStoryFrame, &kPage1,  &kPage6,
-                                           &kPage7,  &kPage8, &kPage9,      &kEnding};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,   &kStoryFrame,   &kPage1,        &kPage6,  &kPage7,
+                                           &kPage8,  &kPage9,  &kEnding,       &kResult,       &kSpellTheWord,
+                                           &kTapTheMonkey};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
