@@ -62,8 +62,8 @@ TEST_F(PlaceholderBookTest, PicturesAreOutlinedNamedInTheirScreensColourAndSheet
     const Image sheet = load(temp.file("gfx/SceneRead01/KupuKupu.png"));
     ASSERT_EQ(sheet.width, 150);
     EXPECT_TRUE(sheet.dark(74, 37) || sheet.dark(75, 37)) << "a line between the cells";
-    EXPECT_GT(sheet.ink(20, 25, 55, 55), 10) << "the first cell's number";
-    EXPECT_GT(sheet.ink(95, 25, 130, 55), 10) << "the second cell's number";
+    EXPECT_GT(sheet.ink(5, 5, 24, 24), 5) << "the first cell's number in its corner";
+    EXPECT_GT(sheet.ink(80, 5, 99, 24), 5) << "the second cell's number in its corner";
 }
 
 TEST_F(PlaceholderBookTest, TheBookSpeaksItsLinesSoundsTonesAndBringsTheFont) {

@@ -99,18 +99,19 @@ bool writePicture(const std::string& file, const std::string& path, int width, i
     }
     const Rgb ink{40, 40, 48};
     const std::string name = std::filesystem::path(path).stem().string();
+    // A sheet's cells are outlined and numbered in their corner; the name spans the whole, so
+    // a picture that only looks like a sheet still reads as one part.
     const int cells = frameCount(path, width, height);
-    if (cells == 1) {
-        outline(canvas, 0, 0, width, height, ink);
-        writeText(canvas, name, width / 2, height / 2, width - 4 * kOutline, height / 3, ink);
-    } else {
-        for (int cell = 0; cell < cells; ++cell) {
-            const int x0 = cell * height;
-            outline(canvas, x0, 0, x0 + height, height, ink);
-            writeText(canvas, std::to_string(cell + 1), x0 + height / 2, height / 2, height / 2, height / 2, ink);
-            writeText(canvas, name, x0 + height / 2, height / 6, height - 4 * kOutline, height / 6, ink);
+    for (int cell = 0; cell < cells; ++cell) {
+        const int x0 = cell * width / cells, x1 = (cell + 1) * width / cells;
+        outline(canvas, x0, 0, x1, height, ink);
+        if (cells > 1) {
+            const int corner = std::max(8, height / 5);
+            writeText(canvas, std::to_string(cell + 1), x0 + kOutline + corner / 2 + 2, kOutline + corner / 2 + 2,
+                      corner, corner, ink);
         }
     }
+    writeText(canvas, name, width / 2, height / 2, width - 4 * kOutline, height / 3, ink);
     if (file.ends_with(".jpg")) return stbi_write_jpg(file.c_str(), width, height, 4, canvas.rgba.data(), 85) != 0;
     return stbi_write_png(file.c_str(), width, height, 4, canvas.rgba.data(), width * 4) != 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in picture a person can tell apart: the screen's colour, a dark outline, and
-// the part's name written across it; a frame sheet of square cells side by side shows
-// each cell's number.
+// the part's name written across it; a frame sheet of square cells side by side has each
+// cell outlined and numbered in its corner.
 #include <cstdint>
 #include <string>
 
