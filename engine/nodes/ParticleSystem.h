@@ -57,6 +57,8 @@ public:
     // Starts emitting again from the beginning.
     void resetSystem();
     double getElapsed() const { return _elapsed; }
+    // When emission was stopped early; -1 while it was not.
+    double getStoppedAt() const { return _stoppedAt; }
 
     void onEnter() override;
     void update(float dt) override;

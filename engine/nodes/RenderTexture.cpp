@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/scene/RenderBackend.h"
 
 namespace eng {
 namespace {
 uint8_t channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+}  // namespace
 
-// The node's transform up to and including root, ignoring whatever root hangs under.
-AffineTransform transformWithin(const Node* node, const Node* root) {
+AffineTransform RenderTexture::transformWithin(const Node* node, const Node* root) {
     AffineTransform t = node->getNodeToParentTransform();
     const Node* n = node;
     while (n != root && n->getParent()) {
@@ -19,7 +20,6 @@ AffineTransform transformWithin(const Node* node, const Node* root) {
     }
     return t;
 }
-}  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
     auto* texture = new RenderTexture();
@@ -27,6 +27,8 @@ RenderTexture* RenderTexture::create(int width, int height) {
     texture->autorelease();
     return texture;
 }
+
+RenderTexture::~RenderTexture() { RenderBackend::current().forgetRenderTexture(*this); }
 
 bool RenderTexture::initWithSize(int width, int height) {
     Texture2D* picture = Texture2D::createBlank(width, height);
@@ -49,6 +51,7 @@ void RenderTexture::draw(const Node* node) {
         log("RenderTexture: draw outside begin and end");
         return;
     }
+    RenderBackend::current().drawIntoRenderTexture(*this, *node);
     std::vector<const Node*> drawn;
     node->visit(drawn);
     for (const Node* d : drawn) {
@@ -62,6 +65,7 @@ void RenderTexture::draw(const Node* node) {
 void RenderTexture::clear(float r, float g, float b, float a) {
     _clearColor = {channel(r), channel(g), channel(b), channel(a)};
     _stamps.clear();
+    RenderBackend::current().clearRenderTexture(*this, _clearColor);
 }
 
 }  // namespace eng

@@ -24,6 +24,7 @@ public:
     };
 
     static RenderTexture* create(int width, int height);
+    ~RenderTexture() override;
 
     void begin();
     void end();
@@ -34,6 +35,9 @@ public:
     void clear(float r, float g, float b, float a);
 
     Sprite* getSprite() const { return _sprite; }
+    // The node's transform up to and including root, ignoring whatever root hangs under:
+    // where draw() puts it.
+    static AffineTransform transformWithin(const Node* node, const Node* root);
     const std::vector<Stamp>& getStamps() const { return _stamps; }
     const Color4B& getClearColor() const { return _clearColor; }
 

@@ -90,12 +90,17 @@ long long runWidth(FT_Face face, std::u32string_view run) {
 
 class LineBreaker {
 public:
+    struct Line {
+        std::u32string text;
+        long long width = 0;
+    };
+
     LineBreaker(FT_Face face, long long maxWidth) : _face(face), _maxWidth(maxWidth) {}
 
-    // Adds the widths of the lines one paragraph wraps into.
+    // Adds the lines one paragraph wraps into.
     void addParagraph(std::u32string_view paragraph) {
         if (_maxWidth <= 0) {
-            _lines.push_back(runWidth(_face, paragraph));
+            push(std::u32string(paragraph));
             return;
         }
         std::u32string line;
@@ -106,12 +111,17 @@ public:
             addWord(line, word);
             start = space == paragraph.npos ? paragraph.npos : space + 1;
         } while (start != paragraph.npos);
-        _lines.push_back(runWidth(_face, line));
+        push(std::move(line));
     }
 
-    const std::vector<long long>& lines() const { return _lines; }
+    const std::vector<Line>& lines() const { return _lines; }
 
 private:
+    void push(std::u32string line) {
+        const long long width = runWidth(_face, line);
+        _lines.push_back({std::move(line), width});
+    }
+
     void addWord(std::u32string& line, std::u32string_view word) {
         std::u32string joined = line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
         if (runWidth(_face, joined) <= _maxWidth) {
@@ -119,14 +129,14 @@ private:
             return;
         }
         if (!line.empty()) {
-            _lines.push_back(runWidth(_face, line));
+            push(std::move(line));
             line.clear();
         }
         // A word too wide for a line of its own breaks where it no longer fits.
         while (runWidth(_face, word) > _maxWidth) {
             size_t fits = 1;
             while (fits < word.size() && runWidth(_face, word.substr(0, fits + 1)) <= _maxWidth) ++fits;
-            _lines.push_back(runWidth(_face, word.substr(0, fits)));
+            push(std::u32string(word.substr(0, fits)));
             word.remove_prefix(fits);
         }
         line = word;
@@ -134,8 +144,21 @@ private:
 
     FT_Face _face;
     long long _maxWidth;
-    std::vector<long long> _lines;
+    std::vector<Line> _lines;
 };
+
+std::vector<LineBreaker::Line> breakLines(FT_Face face, const std::string& utf8Text, float maxWidth) {
+    LineBreaker breaker(face, maxWidth > 0 ? static_cast<long long>(maxWidth * 65536.0) : 0);
+    std::u32string text = decodeUtf8(utf8Text);
+    std::u32string_view rest = text;
+    for (;;) {
+        size_t newline = rest.find(U'\n');
+        breaker.addParagraph(rest.substr(0, newline));
+        if (newline == rest.npos) break;
+        rest.remove_prefix(newline + 1);
+    }
+    return breaker.lines();
+}
 
 float pixelsUp(long long fixed16) { return std::ceil(static_cast<float>(fixed16) / 65536.0f); }
 
@@ -150,18 +173,23 @@ Size FontMetrics::measure(const std::string& fontPath, float pointSize, const st
     if (utf8Text.empty()) return {};
     FT_Face face = cache().face(fontPath, pointSize);
     if (!face) return {};
-    LineBreaker breaker(face, maxWidth > 0 ? static_cast<long long>(maxWidth * 65536.0) : 0);
-    std::u32string text = decodeUtf8(utf8Text);
-    std::u32string_view rest = text;
-    for (;;) {
-        size_t newline = rest.find(U'\n');
-        breaker.addParagraph(rest.substr(0, newline));
-        if (newline == rest.npos) break;
-        rest.remove_prefix(newline + 1);
-    }
-    const auto& lines = breaker.lines();
-    long long widest = *std::max_element(lines.begin(), lines.end());
+    const auto lines = breakLines(face, utf8Text, maxWidth);
+    long long widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, line.width);
     return {pixelsUp(widest), lineHeightOf(face) * static_cast<float>(lines.size())};
+}
+
+std::vector<std::u32string> FontMetrics::lines(const std::string& fontPath, float pointSize,
+                                               const std::string& utf8Text, float maxWidth) {
+    FT_Face face = utf8Text.empty() ? nullptr : cache().face(fontPath, pointSize);
+    std::vector<std::u32string> texts;
+    if (!face) return texts;
+    for (auto& line : breakLines(face, utf8Text, maxWidth)) texts.push_back(std::move(line.text));
+    return texts;
+}
+
+FT_FaceRec_* FontMetrics::face(const std::string& fontPath, float pointSize) {
+    return cache().face(fontPath, pointSize);
 }
 
 float FontMetrics::lineHeight(const std::string& fontPath, float pointSize) {

@@ -5,8 +5,11 @@
 // lines times the font's line height, rounded up to whole pixels. Empty text, a
 // missing or unreadable font file give zero (the font's failure is logged once).
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
+
+struct FT_FaceRec_;
 
 namespace eng {
 
@@ -15,6 +18,11 @@ public:
     // A relative font path resolves against the search path.
     static Size measure(const std::string& fontPath, float pointSize, const std::string& utf8Text,
                         float maxWidth = 0);
+    // The lines the text breaks into, as measure() breaks them; empty without the font.
+    static std::vector<std::u32string> lines(const std::string& fontPath, float pointSize,
+                                             const std::string& utf8Text, float maxWidth = 0);
+    // The cached face at this size, for drawing the text; null without the font.
+    static FT_FaceRec_* face(const std::string& fontPath, float pointSize);
     // Distance between baselines, ascender to descender; 0 without the font.
     static float lineHeight(const std::string& fontPath, float pointSize);
     // Closes every cached face.

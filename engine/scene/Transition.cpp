@@ -1,5 +1,7 @@
 #include "engine/scene/Transition.h"
 
+#include <algorithm>
+
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -32,9 +34,17 @@ void TransitionScene::onEnter() {
     Director* director = Director::getInstance();
     director->getEventDispatcher()->setEnabled(false);
     if (_outScene) _outScene->onExitTransitionDidStart();
+    _startTime = director->getTotalTime();
     Trace::emit("transition", {{"kind", _kind}, {"duration", static_cast<double>(_duration)}});
     _inScene->onEnter();
     scheduleOnce([this](float) { finish(); }, _duration, "finish");
+}
+
+float TransitionScene::getProgress() const {
+    if (_startTime < 0) return 0;
+    if (_duration <= 0) return 1;
+    const double elapsed = Director::getInstance()->getTotalTime() - _startTime;
+    return static_cast<float>(std::clamp(elapsed / _duration, 0.0, 1.0));
 }
 
 // The latest replace wins: once another scene has taken over from this transition (a
@@ -72,8 +82,8 @@ void TransitionScene::visit(std::vector<const Node*>& drawn) const {
     _inScene->visit(drawn);
 }
 
-TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B&) {
-    return scene ? make(new TransitionFade(duration, scene)) : nullptr;
+TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
+    return scene ? make(new TransitionFade(duration, scene, color)) : nullptr;
 }
 TransitionFadeBL* TransitionFadeBL::create(float duration, Scene* scene) {
     return scene ? make(new TransitionFadeBL(duration, scene)) : nullptr;

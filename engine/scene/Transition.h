@@ -2,7 +2,7 @@
 // A scene that hands over from the running scene to the next. Touch and key input is off
 // for its whole length; both scenes keep running until it ends; then the outgoing scene
 // exits and is cleaned up (its actions, timers and listeners gone) before it is released.
-// Headless, the kinds differ only in name and length.
+// The kinds differ in how a drawing backend shows them; headless, only in name and length.
 #include <string>
 
 #include "engine/base/Color.h"
@@ -21,6 +21,8 @@ public:
     const std::string& getKind() const { return _kind; }
     Scene* getInScene() const { return _inScene; }
     Scene* getOutScene() const { return _outScene; }
+    // From 0 when it enters to 1 at its end, for drawing.
+    float getProgress() const;
 
 protected:
     TransitionScene(const std::string& kind, float duration, Scene* scene);
@@ -34,14 +36,19 @@ private:
     float _duration;
     Scene* _inScene;
     Scene* _outScene = nullptr;
+    double _startTime = -1;  // director time when it entered
 };
 
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+    // The colour the screen fades through.
+    const Color3B& getColor() const { return _color; }
 
 private:
-    TransitionFade(float duration, Scene* scene) : TransitionScene("fade", duration, scene) {}
+    TransitionFade(float duration, Scene* scene, const Color3B& color)
+        : TransitionScene("fade", duration, scene), _color(color) {}
+    Color3B _color;
 };
 
 // Tiles fading toward the bottom left, the top right, upward and downward.

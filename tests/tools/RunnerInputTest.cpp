@@ -83,6 +83,26 @@ TEST(RunnerScript, ABadLineIsReportedWithItsNumber) {
     }
 }
 
+TEST(RunnerOptions, ScreenshotsAreTimedFilesInCommandLineOrder) {
+    auto r = runner::parseOptions({"--shot", "2.5", "b.png", "--shot", "1", "a.png"});
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.options.shots.size(), 2u);
+    EXPECT_EQ(r.options.shots[0].time, 2.5);
+    EXPECT_EQ(r.options.shots[0].file, "b.png");
+    EXPECT_EQ(r.options.shots[1].file, "a.png");
+    EXPECT_EQ(runner::parseOptions({"--shot", "1"}).error, "--shot wants a time and a file");
+    EXPECT_EQ(runner::parseOptions({"--shot", "soon", "a.png"}).error, "--shot wants a time in seconds, got 'soon'");
+}
+
+TEST(RunnerScript, AShotLineNamesItsFile) {
+    auto r = runner::parseScript("3 shot page1.png\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0].kind, ScriptEvent::Kind::Shot);
+    EXPECT_EQ(r.events[0].file, "page1.png");
+    EXPECT_EQ(runner::parseScript("3 shot\n").error, "line 1: 'shot' takes 1 argument(s)");
+}
+
 TEST(RunnerTrace, JsonLinesEscapeTextAndKeepThreeDecimals) {
     EXPECT_EQ(runner::jsonLine(12.0166, "scene", {{"name", std::string("SceneMenu")}}),
               R"({"t":12.017,"ev":"scene","name":"SceneMenu"})");

@@ -1,10 +1,13 @@
 #pragma once
-// Stand-in assets for the screens built so far: plain pictures of sizes that keep every
-// button clear of the others, and silent sounds, under the names the screens load. The
-// real pictures and sounds come with the app; these let a person (and the tests) drive
-// every screen by taps at design points.
+// Stand-in assets for the screens built so far: pictures of sizes that keep every button
+// clear of the others, each in its screen's colour with its name on it, and sounds, under
+// the names the screens load. The real pictures and sounds come with the app; these let a
+// person (and the tests) drive every screen by taps at design points. Sounds are silent
+// unless a book is asked for (see SoundWriter.h); the book also brings the screens' font.
 #include <span>
 #include <string>
+
+#include "tools/placeholders/SoundWriter.h"
 
 namespace placeholders {
 
@@ -51,7 +54,7 @@ inline const AssetSet* const kAllSets[] = {
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
-bool write(const std::string& root, const AssetSet& set, std::string* error = nullptr);
-bool writeAll(const std::string& root, std::string* error = nullptr);
+bool write(const std::string& root, const AssetSet& set, std::string* error = nullptr, const Book* book = nullptr);
+bool writeAll(const std::string& root, std::string* error = nullptr, const Book* book = nullptr);
 
 }  // namespace placeholders

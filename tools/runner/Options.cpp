@@ -24,7 +24,7 @@ bool parseFrame(const std::string& text, eng::Size& out) {
 
 const char* usage() {
     return "usage: tiko [--assets DIR] [--data DIR] [--frame WxH] [--headless] [--seconds S]\n"
-           "            [--script FILE] [--trace] [--seed N] [--monkey N]\n"
+           "            [--script FILE] [--trace] [--shot T FILE]... [--seed N] [--monkey N]\n"
            "  --seed N    seeds the shared random engine (0 .. 4294967295), so that a run that\n"
            "              draws at random (the parental gate's objects) can be repeated\n"
            "  --monkey N  N events of seeded random input (--seed) over the whole app, headless;\n"
@@ -64,6 +64,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 result.error = "--frame wants WIDTHxHEIGHT in pixels, got '" + text + "'";
                 return result;
             }
+        } else if (arg == "--shot") {
+            Shot shot;
+            if (!value(text) || !value(shot.file)) {
+                result.error = "--shot wants a time and a file";
+                return result;
+            }
+            if (!parseNumber(text, shot.time) || shot.time < 0) {
+                result.error = "--shot wants a time in seconds, got '" + text + "'";
+                return result;
+            }
+            o.shots.push_back(shot);
         } else if (arg == "--seconds") {
             if (!value(text)) return result;
             double s = 0;

@@ -9,6 +9,11 @@
 
 namespace runner {
 
+struct Shot {
+    double time = 0;
+    std::string file;
+};
+
 struct Options {
     std::string assets;  // empty: no assets at all
     std::string data;    // empty: the engine's default writable folder
@@ -20,6 +25,7 @@ struct Options {
     unsigned long monkey = 0;  // events of random input; 0: none
     std::string script;
     bool trace = false;
+    std::vector<Shot> shots;  // --shot T FILE, in command-line order
     bool help = false;
 };
 

@@ -1,17 +1,21 @@
 #include "tools/runner/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "engine/backends/sdl/MixerAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/WebView.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RenderBackend.h"
 #include "engine/scene/Scene.h"
 
 // The app library's start-up hook, as the platform glue calls it when the library loads.
@@ -64,6 +68,7 @@ bool Runner::apply(const ScriptEvent& event) {
         case K::Resume:
             if (auto* app = eng::Application::getInstance()) app->applicationWillEnterForeground();
             break;
+        case K::Shot: shoot(event.file); break;
         case K::WebStart:
         case K::WebFinish:
         case K::WebFail: {
@@ -86,8 +91,46 @@ bool Runner::apply(const ScriptEvent& event) {
     return false;
 }
 
+void Runner::openDisplay() {
+    const int width = static_cast<int>(_options.frame.width), height = static_cast<int>(_options.frame.height);
+    if (!_options.headless) {
+        std::string why;
+        _window = eng::SdlWindow::open(width, height, &why);
+        if (_window) {
+            eng::RenderBackend::install(&_window->renderer());
+            std::string noSound;
+            if (auto player = eng::MixerAudioBackend::open(&noSound)) eng::AudioEngine::setBackend(player);
+            else std::fprintf(stderr, "tiko: no sound (%s); sounds are only recorded\n", noSound.c_str());
+            return;
+        }
+        std::fprintf(stderr, "tiko: no display (%s); running headless in real time (Ctrl-C stops it, --trace prints "
+                             "what happens)\n", why.c_str());
+    }
+    const bool shots = std::any_of(_script.begin(), _script.end(),
+                                   [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; });
+    if (!shots) return;
+    _canvas = eng::OffscreenCanvas::create(width, height);
+    if (_canvas) eng::RenderBackend::install(&_canvas->renderer());
+}
+
+void Runner::shoot(const std::string& file) {
+    bool saved = false;
+    if (_window) {
+        saved = _window->savePng(file);
+    } else if (_canvas) {
+        _canvas->drawRunningScene();
+        saved = _canvas->savePng(file);
+    }
+    if (!saved) eng::log("screenshot %s not written", file.c_str());
+}
+
 int Runner::run() {
+    openDisplay();
     launch();
+    if (_window) {
+        eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+        _window->show(view ? view->getTitle() : "tiko");
+    }
     eng::Director* director = eng::Director::getInstance();
     const double frame = director->getAnimationInterval();
     const bool paced = !_options.headless;
@@ -96,6 +139,7 @@ int Runner::run() {
     int code = 0;
     for (unsigned long n = 0;; ++n) {
         _time = n * frame;
+        if (_window) _window->pollEvents();
         while (next < _script.size() && _script[next].time <= _time + 1e-9) apply(_script[next++]);
         if (_monkey) {
             for (const ScriptEvent& event : _monkey->eventsDue(_time, director->getRunningScene())) {
@@ -117,9 +161,15 @@ int Runner::run() {
             break;
         }
         director->mainLoop();
+        if (_window) _window->present();
         if (paced) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>((n + 1) * frame));
     }
     director->reset();
+    // After the reset: render textures going away tell the backend.
+    eng::RenderBackend::install(nullptr);
+    if (_window) eng::AudioEngine::setBackend(nullptr);
+    _window.reset();
+    _canvas.reset();
     return code;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Starts the app through the platform's start-up path and drives its frame loop:
-// virtual time as fast as possible (headless) or paced at the frame rate, with timed
-// input from a script.
+// virtual time as fast as possible (headless) or paced at the frame rate in a window with
+// real sound (headless and recorded when there is no display), with timed input and
+// screenshots from a script.
+#include <memory>
 #include <vector>
 
+#include "engine/backends/sdl/OffscreenCanvas.h"
+#include "engine/backends/sdl/SdlWindow.h"
 #include "tools/runner/Monkey.h"
 #include "tools/runner/Options.h"
 #include "tools/runner/Script.h"
@@ -26,11 +30,16 @@ private:
     void launch();
     // True when the event began a touch that the screen took.
     bool apply(const ScriptEvent& event);
+    // The window unless --headless or there is no display; an offscreen canvas for screenshots without one.
+    void openDisplay();
+    void shoot(const std::string& file);
 
     Options _options;
     std::vector<ScriptEvent> _script;
     double _time = 0;
     Monkey* _monkey = nullptr;
+    std::unique_ptr<eng::SdlWindow> _window;
+    std::unique_ptr<eng::OffscreenCanvas> _canvas;
 };
 
 }  // namespace runner

@@ -16,7 +16,7 @@ bool number(const std::string& text, double& out) {
 
 struct Verb {
     ScriptEvent::Kind kind;
-    enum { None, Point, Code, Url } argument;
+    enum { None, Point, Code, Url, File } argument;
 };
 
 const std::map<std::string, Verb>& verbs() {
@@ -27,7 +27,7 @@ const std::map<std::string, Verb>& verbs() {
         {"back", {K::Back, Verb::None}},       {"key", {K::Key, Verb::Code}},
         {"pause", {K::Pause, Verb::None}},     {"resume", {K::Resume, Verb::None}},
         {"web_start", {K::WebStart, Verb::Url}}, {"web_finish", {K::WebFinish, Verb::Url}},
-        {"web_fail", {K::WebFail, Verb::Url}},
+        {"web_fail", {K::WebFail, Verb::Url}}, {"shot", {K::Shot, Verb::File}},
     };
     return table;
 }
@@ -65,6 +65,9 @@ std::string readLine(const std::string& line, ScriptEvent& event, bool& skip) {
         }
         case Verb::Url:
             event.url = words[2];
+            break;
+        case Verb::File:
+            event.file = words[2];
             break;
     }
     return {};

@@ -1,4 +1,5 @@
 // tiko: runs the app on the desktop. See the README for options and trace events.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -40,14 +41,20 @@ int main(int argc, char** argv) {
         if (!parsedScript.error.empty()) return fail(options.script + ": " + parsedScript.error);
         script = std::move(parsedScript.events);
     }
+    for (const runner::Shot& shot : options.shots) {
+        runner::ScriptEvent event;
+        event.time = shot.time;
+        event.kind = runner::ScriptEvent::Kind::Shot;
+        event.file = shot.file;
+        script.push_back(event);
+    }
+    std::stable_sort(script.begin(), script.end(),
+                     [](const runner::ScriptEvent& a, const runner::ScriptEvent& b) { return a.time < b.time; });
     if (!options.data.empty()) {
         std::filesystem::create_directories(options.data, ec);
         if (!std::filesystem::is_directory(options.data, ec))
             return fail("cannot use data folder '" + options.data + "'");
     }
-    if (!options.headless)
-        std::fprintf(stderr, "tiko: no window backend yet; running headless in real time (Ctrl-C stops it, --trace "
-                             "prints what happens)\n");
 
     auto launch = [&script](const runner::Options& once, runner::Monkey* monkey) {
         auto& files = eng::FileUtils::getInstance();

@@ -1,0 +1,40 @@
+#pragma once
+// Drawing without a display: SDL's software renderer on a surface of the frame's size, read
+// back as pixels or written as PNG. Screenshots and the drawing tests use it.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/base/Color.h"
+
+namespace eng {
+
+class OffscreenCanvas {
+public:
+    // Empty (and logged) when SDL cannot make the surface or the renderer.
+    static std::unique_ptr<OffscreenCanvas> create(int width, int height);
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    SdlRenderer& renderer() { return *_drawing; }
+    // Draws the director's running scene.
+    void drawRunningScene();
+    int width() const { return _surface->w; }
+    int height() const { return _surface->h; }
+    // Pixel (x, y), origin top left; transparent black outside.
+    Color4B pixel(int x, int y) const;
+    // False (and logged) when the file cannot be written.
+    bool savePng(const std::string& path) const;
+
+private:
+    OffscreenCanvas(SDL_Surface* surface, SDL_Renderer* renderer);
+
+    SDL_Surface* _surface;
+    SDL_Renderer* _renderer;
+    std::unique_ptr<SdlRenderer> _drawing;
+};
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
+
+namespace eng {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _textures(renderer), _texts(renderer), _painter(renderer, _textures, _texts) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Render textures that outlive this renderer must not reach it.
+    if (&RenderBackend::current() == this) RenderBackend::install(nullptr);
+    for (Offscreen& o : _offscreen)
+        if (o.texture) SDL_DestroyTexture(o.texture);
+}
+
+AffineTransform SdlRenderer::designToPixels() const {
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) {
+        const Size win = Director::getInstance()->getWinSize();
+        const float sx = _width / win.width, sy = _height / win.height;
+        return {sx, 0, 0, -sy, 0, static_cast<float>(_height)};
+    }
+    // The view's frame may differ from the output (a window being resized): scale it in.
+    const Size frame = view->getFrameSize();
+    const float fx = _width / frame.width, fy = _height / frame.height;
+    const Vec2 origin = view->designToView(Vec2());
+    return {view->getScaleX() * fx, 0, 0, -view->getScaleY() * fy, origin.x * fx, origin.y * fy};
+}
+
+void SdlRenderer::fill(SDL_Color color) {
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(_renderer, nullptr);
+}
+
+void SdlRenderer::drawFrame(const Scene* scene) {
+    SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    if (scene) {
+        if (auto* transition = dynamic_cast<const TransitionScene*>(scene)) drawTransition(*transition);
+        else drawScene(*scene);
+    }
+    _textures.dropUnused();
+    _texts.dropUnused();
+}
+
+void SdlRenderer::drawScene(const Scene& scene) { _painter.paintTree(scene, designToPixels()); }
+
+SDL_Texture* SdlRenderer::drawOffscreen(const Scene* scene, Offscreen& into) {
+    if (!into.texture || into.width != _width || into.height != _height) {
+        if (into.texture) SDL_DestroyTexture(into.texture);
+        into = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height),
+                _width, _height};
+        if (!into.texture) {
+            log("SdlRenderer: no offscreen picture: %s", SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(into.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, into.texture);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    if (scene) drawScene(*scene);
+    SDL_SetRenderTarget(_renderer, previous);
+    return into.texture;
+}
+
+void SdlRenderer::clearRenderTexture(const RenderTexture& target, const Color4B& color) {
+    SDL_Texture* texture = _textures.target(target);
+    if (!texture) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, texture);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderTarget(_renderer, previous);
+}
+
+void SdlRenderer::drawIntoRenderTexture(const RenderTexture& target, const Node& node) {
+    SDL_Texture* texture = _textures.target(target);
+    if (!texture) return;
+    const Texture2D* picture = target.getSprite()->getTexture();
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, texture);
+    // Origin bottom left, one point a pixel, as the render texture places what it draws.
+    const AffineTransform toPixels{1, 0, 0, -1, 0, static_cast<float>(picture->getPixelsHigh())};
+    _painter.paintTree(node, toPixels);
+    SDL_SetRenderTarget(_renderer, previous);
+}
+
+void SdlRenderer::forgetRenderTexture(const RenderTexture& target) { _textures.forget(target); }
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+// The scene graph drawn with SDL's renderer: a frame of the running scene (or of the
+// transition between two) letterboxed as the director's view lays the design space out on
+// the renderer's output, and the render textures app code draws into. Works on any SDL
+// renderer: a window's, or the software renderer on a surface for screenshots.
+#include <SDL2/SDL.h>
+
+#include "engine/backends/sdl/NodePainter.h"
+#include "engine/backends/sdl/TextImages.h"
+#include "engine/backends/sdl/TextureStore.h"
+#include "engine/scene/RenderBackend.h"
+
+namespace eng {
+
+class Scene;
+class TransitionScene;
+
+class SdlRenderer final : public RenderBackend {
+public:
+    // Draws with renderer, which the caller keeps.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to black and draws the scene (nothing for null); the caller presents or reads it.
+    void drawFrame(const Scene* scene);
+
+    void clearRenderTexture(const RenderTexture& target, const Color4B& color) override;
+    void drawIntoRenderTexture(const RenderTexture& target, const Node& node) override;
+    void forgetRenderTexture(const RenderTexture& target) override;
+
+private:
+    struct Offscreen {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+
+    // Design points to output pixels (y down).
+    AffineTransform designToPixels() const;
+    void drawScene(const Scene& scene);
+    void drawTransition(const TransitionScene& transition);
+    void drawFade(const TransitionScene& transition, const Color3B& color, float progress);
+    void drawTiles(const TransitionScene& transition, float progress);
+    void drawPageTurn(const TransitionScene& transition, float progress);
+    // The scene drawn whole into one of the two offscreen pictures.
+    SDL_Texture* drawOffscreen(const Scene* scene, Offscreen& into);
+    void fill(SDL_Color color);
+
+    SDL_Renderer* _renderer;
+    TextureStore _textures;
+    TextImages _texts;
+    NodePainter _painter;
+    Offscreen _offscreen[2];
+    int _width = 0, _height = 0;  // output size of the frame being drawn
+};
+
+}  // namespace eng
