@@ -1,4 +1,7 @@
 // Every screen of the app in its row. A screen that lands fills its row here.
+#include "games/SceneGameTapTap.h"
+#include "games/SceneGameTebakKata.h"
+#include "games/SceneResult.h"
 #include "services/screen/Destinations.h"
 #include "shell/SceneMenu.h"
 #include "story/SceneRead01.h"
@@ -12,5 +15,8 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::Page6, SceneRead06::scene);
     fill(Destination::Page7, SceneRead07::scene);
+    fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
+    fill(Destination::TapTheMonkey, SceneGameTapTap::scene);
+    fill(Destination::Result, SceneResult::scene);
     return rows;
 }

@@ -15,6 +15,17 @@ struct TimedEvent {
     std::string name;  // the screen's name or the transition's kind
 };
 
+// Each screen and transition in order, on time to two frames.
+template <size_t N>
+void expectRoad(const std::vector<TimedEvent>& seen, const TimedEvent (&expected)[N]) {
+    ASSERT_EQ(seen.size(), N);
+    for (size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(seen[i].event, expected[i].event) << i;
+        EXPECT_EQ(seen[i].name, expected[i].name) << i;
+        EXPECT_NEAR(seen[i].time, expected[i].time, 2.0 / 60) << seen[i].name;
+    }
+}
+
 class RoadScriptTest : public test::ScreenTest {
 protected:
     void SetUp() override {
@@ -24,7 +35,7 @@ protected:
         ASSERT_TRUE(placeholders::writeAll(assets(), &error)) << error;
     }
 
-    std::vector<TimedEvent> run(const std::string& scriptFile) {
+    std::vector<TimedEvent> run(const std::string& scriptFile, double seconds = 40) {
         std::ifstream in(scriptFile);
         std::stringstream text;
         text << in.rdbuf();
@@ -32,7 +43,7 @@ protected:
         EXPECT_EQ(script.error, "");
         runner::Options options;
         options.headless = true;
-        options.seconds = 40;
+        options.seconds = seconds;
         runner::Runner app(options, script.events);
         std::vector<TimedEvent> seen;
         eng::Trace::setSink([&](const std::string& event, const eng::TraceFields& fields) {
@@ -54,12 +65,22 @@ TEST_F(RoadScriptTest, TapsLeadFromTheSplashToPageOneAndBackToTheMenu) {
         {14.5, "transition", "fade"}, {14.5, "scene", "SceneRead01"}, {20.5, "transition", "fade"},
         {20.5, "scene", "SceneMenu"},
     };
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].event, expected[i].event) << i;
-        EXPECT_EQ(seen[i].name, expected[i].name) << i;
-        EXPECT_NEAR(seen[i].time, expected[i].time, 2.0 / 60) << seen[i].name;
-    }
+    expectRoad(seen, expected);
+}
+
+// The hub at 10 s; spell the word half a second after its button (14 s), the hub again
+// half a second after Home (20.5 s); tap the monkey at 24.5 s, the result screen when its
+// time is up (4.3 s opening + 90 s + 0.5 s), and the same game again after the bounce.
+TEST_F(RoadScriptTest, TapsLeadFromTheMenuThroughTheGamesAndTheResultScreen) {
+    const std::vector<TimedEvent> seen = run(TIKO_GAMES_ROAD_SCRIPT, 130);
+    const TimedEvent expected[] = {
+        {0, "scene", "SceneSplash"},         {10, "transition", "fade"},        {10, "scene", "SceneMenu"},
+        {14, "transition", "fade"},          {14, "scene", "SceneGameTebakKata"}, {20.5, "transition", "fade"},
+        {20.5, "scene", "SceneMenu"},        {24.5, "transition", "fade"},      {24.5, "scene", "SceneGameTapTap"},
+        {119.3, "transition", "fade_up"},    {119.3, "scene", "SceneResult"},   {125.5, "transition", "fade"},
+        {125.5, "scene", "SceneGameTapTap"},
+    };
+    expectRoad(seen, expected);
 }
 
 }  // namespace

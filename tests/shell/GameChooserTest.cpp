@@ -29,6 +29,7 @@ TEST_F(GameChooserTest, ComesDownWithItsTitleTurningUpright) {
 }
 
 TEST_F(GameChooserTest, AGameThatDoesNotExistYetTakesNoTouch) {
+    for (int game = 1; game <= Destinations::kGameCount; ++game) Destinations::row(Destinations::game(game)) = nullptr;
     const int touches = played("sfx/touch");
     for (int game = 0; game < 4; ++game) tap(hub::gameButton(game));
     advance(1.0f);

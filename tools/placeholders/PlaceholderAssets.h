@@ -27,9 +27,13 @@ extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
 extern const AssetSet kPage6;
 extern const AssetSet kPage7;
+extern const AssetSet kResult;
+extern const AssetSet kSpellTheWord;
+extern const AssetSet kTapTheMonkey;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu, &kStoryFrame, &kPage1, &kPage6, &kPage7};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,   &kStoryFrame,   &kPage1,        &kPage6,
+                                          &kPage7,  &kResult, &kSpellTheWord, &kTapTheMonkey};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.

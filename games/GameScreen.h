@@ -1,0 +1,61 @@
+#pragma once
+// What the games share: the Home button (the back key acts like it), the score and timer
+// labels of their panels, the one-second countdown whose last ten seconds tick, and the
+// way out: home through a fade, or at time-up the result handed to the result screen
+// through the game's own tiled fade. The first way out wins.
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "games/StarLadder.h"
+#include "services/screen/Screen.h"
+
+namespace eng {
+class Event;
+class Label;
+class MenuItemSprite;
+class Ref;
+}  // namespace eng
+
+class GameScreen : public Screen {
+public:
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    void defaultButtonCallback(eng::Ref* sender);
+    // Stops the game's sounds, music and timeline, then leaves by closeTarget.
+    void afterClosing();
+
+    // closeTarget: 0 home, 1 the result screen.
+    static constexpr int kToMenu = 0;
+    static constexpr int kToResult = 1;
+
+protected:
+    struct Rules {
+        int number;  // GlobalVar::resultsGame's numbering
+        StarLadder ladder;
+        eng::Scene* (*fadeToResult)(eng::Scene* result);
+    };
+    explicit GameScreen(const Rules& gameRules) : rules(gameRules) {}
+
+    void addHomeButton();
+    // The time left (waktu) sits left in its panel, the score right in its own.
+    void addTimerLabel(eng::Node* panel);
+    void addScoreLabel(eng::Node* panel);
+    // The score with at least four digits ("0020").
+    void showScore();
+    // One second less, shown; the last ten seconds tick.
+    void countSecond();
+    // Time is up: true when the result is to be handed over (Home was not pressed first).
+    bool takeTimeUp();
+
+    int closeTarget = kToMenu;
+    int skor = 0;
+    int waktu = 0;
+    eng::MenuItemSprite* btnHome = nullptr;
+    eng::Label* timerLabel = nullptr;
+    eng::Label* scoreLabel = nullptr;
+
+private:
+    void handOverResult() const;
+
+    Rules rules;
+};
