@@ -30,10 +30,13 @@ extern const AssetSet kPage7;
 extern const AssetSet kResult;
 extern const AssetSet kSpellTheWord;
 extern const AssetSet kTapTheMonkey;
+extern const AssetSet kMaze;
+extern const AssetSet kFindTheDifferences;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,   &kStoryFrame,   &kPage1,        &kPage6,
-                                          &kPage7,  &kResult, &kSpellTheWord, &kTapTheMonkey};
+inline const AssetSet* const kAllSets[] = {&kSplash,      &kMenu,         &kStoryFrame, &kPage1,
+                                          &kPage6,       &kPage7,        &kResult,     &kSpellTheWord,
+                                          &kTapTheMonkey, &kMaze,        &kFindTheDifferences};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.
