@@ -1,5 +1,6 @@
 // Every screen of the app in its row. A screen that lands fills its row here.
 #include "games/SceneGameLabirin.h"
+#include "games/SceneGamePerbedaan.h"
 #include "games/SceneGameTapTap.h"
 #include "games/SceneGameTebakKata.h"
 #include "games/SceneResult.h"
@@ -18,6 +19,7 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Page7, SceneRead07::scene);
     fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
     fill(Destination::TapTheMonkey, SceneGameTapTap::scene);
+    fill(Destination::FindTheDifferences, SceneGamePerbedaan::scene);
     fill(Destination::Maze, SceneGameLabirin::scene);
     fill(Destination::Result, SceneResult::scene);
     return rows;

@@ -2,10 +2,12 @@
 // leg directions and its draw of the next maze.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "games/SceneGameLabirin.h"
+#include "games/SceneGamePerbedaan.h"
 
 namespace {
 
@@ -19,6 +21,20 @@ TEST(MazeLadder, EveryBandEdge) {
     for (const Band& c : {Band{0, 0}, Band{10, 1}, Band{30, 1}, Band{40, 2}, Band{70, 2}, Band{80, 3}, Band{110, 3},
                           Band{120, 4}, Band{150, 4}, Band{160, 4}, Band{190, 4}, Band{200, 5}, Band{500, 5}})
         EXPECT_EQ(starsFor(SceneGameLabirin::kStarLadder, c.score), c.stars) << c.score;
+}
+
+TEST(FindTheDifferencesLadder, EveryBandEdge) {
+    for (const Band& c : {Band{0, 0}, Band{1, 1}, Band{49, 1}, Band{50, 2}, Band{99, 2}, Band{100, 3}, Band{149, 3},
+                          Band{150, 4}, Band{199, 4}, Band{200, 5}, Band{250, 5}})
+        EXPECT_EQ(starsFor(SceneGamePerbedaan::kStarLadder, c.score), c.stars) << c.score;
+}
+
+// The shuffle seeds with the time: within one second it gives one order, of all five.
+TEST(FindTheDifferencesOrder, AnOrderOfAllFivePairs) {
+    std::array<int, 5> order{1, 2, 3, 4, 5};
+    SceneGamePerbedaan::randomize(order.data(), 5);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::array<int, 5>{1, 2, 3, 4, 5}));
 }
 
 // The longest move wins; ties go to down, up, left, right in this order.
