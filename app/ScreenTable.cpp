@@ -9,6 +9,9 @@
 #include "story/SceneRead01.h"
 #include "story/SceneRead06.h"
 #include "story/SceneRead07.h"
+#include "story/SceneRead08.h"
+#include "story/SceneRead09.h"
+#include "story/SceneTamat.h"
 
 Destinations::Table Destinations::builtScreens() {
     Table rows{};
@@ -17,6 +20,9 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::Page6, SceneRead06::scene);
     fill(Destination::Page7, SceneRead07::scene);
+    fill(Destination::Page8, SceneRead08::scene);
+    fill(Destination::Page9, SceneRead09::scene);
+    fill(Destination::Ending, SceneTamat::scene);
     fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
     fill(Destination::TapTheMonkey, SceneGameTapTap::scene);
     fill(Destination::FindTheDifferences, SceneGamePerbedaan::scene);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "bench/AppEnvironment.h"
-#include "bench/BuildSceneBench.h"
+#include "bench/ScreenBench.h"
 #include "engine/scene/Director.h"
 #include "games/SceneGameTapTap.h"
 #include "games/SceneGameTebakKata.h"

@@ -50,3 +50,25 @@ std::string fallbackKey() {
 }
 
 }  // namespace config
+
+namespace config {
+
+constexpr std::string_view kPackArchive = "internal/data/lumo.app";
+constexpr std::string_view kPackCompanion = "internal/data/log_xs.bdc";
+constexpr std::string_view kPackRestoredName = "dat.zip";
+constexpr std::string_view kPackMarker = "TkPk#6";
+constexpr std::size_t kPackMarkerSearchRange = 20000;
+constexpr std::string_view kPackPasswordHead = "r8Vq!m2Lz@X4t#Hc";
+
+namespace {
+
+constexpr bool printableAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+static_assert(kPackMarker.size() == 6 && printableAscii(kPackMarker));
+static_assert(kPackPasswordHead.size() == 16 && printableAscii(kPackPasswordHead));
+
+}  // namespace
+
+}  // namespace config

@@ -42,3 +42,19 @@ extern const std::string_view kGooglePlusPageUrl;
 extern const std::string_view kStoreDetailsUrlPrefix;
 
 }  // namespace config
+
+namespace config {
+
+// The resource pack among the assets: a zip archive with kPackMarker inserted at a
+// position below kPackMarkerSearchRange (or kPackMarker.size() filler bytes at its
+// start), its entries encrypted with one password: kPackPasswordHead followed by the
+// whole text of the companion file. The archive is restored to the writable folder
+// under kPackRestoredName and unpacked there.
+extern const std::string_view kPackArchive;
+extern const std::string_view kPackCompanion;
+extern const std::string_view kPackRestoredName;
+extern const std::string_view kPackMarker;
+extern const std::size_t kPackMarkerSearchRange;
+extern const std::string_view kPackPasswordHead;
+
+}  // namespace config

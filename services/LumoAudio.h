@@ -9,6 +9,11 @@
 // `direct` the name + ".ogg" goes to the player as it is, whatever the switch says.
 #include <cstddef>
 #include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+}  // namespace eng
 
 class LumoAudio {
 public:
@@ -56,4 +61,36 @@ public:
     // 2 in the voice folder, 0 missing (logged).
     static int isSFXExist(const std::string& nameWithExtension);
     static std::string getNewPath(const std::string& nameWithExtension);
+
+    // --- Themes, fades, the button melody ---
+    // Game themes "sfx/gameplay" and "sfx/gameplay<n>" (n drawn from [a, b] with the shared
+    // random engine), looped, replacing any music; nothing while "MUSIC" is off.
+    static void playGameTheme();
+    static void playGameTheme(int n);
+    static void playGameTheme(int a, int b);
+
+    static constexpr float kFadeStepSeconds = 0.06f;
+    // Moves the music volume to `volume` in steps of kFadeStepSeconds over `duration`
+    // (at least one step), as actions of the node: stopping them ends the fade.
+    static void setVolume(eng::Node* layer, float duration, float volume);
+    static void volumeFadeStep();
+    static float targetVolume;
+    static float volumeNow;
+    static float difPerUpdate;
+    static int totalUpdate;
+
+    // Appends the integer notes of the JSON file's "song" array; anything else in it is skipped.
+    static void setButtonMelodyData(const std::string& path);
+    // The next note "sfx/melodi/<n>", or "sfx/touch" when the note has no file; nothing
+    // without a melody.
+    static void playButtonEffect();
+    static std::vector<int> _arrMelody;
+    static int _idxArrMelody;
+
+    // The Java layer's length of name + ".ogg"; 0 without it. The second argument is unused.
+    static float getDuration(const std::string& name, float unused = 0);
+
+    static std::vector<int> _EffectsID;
+    static void removeEffect(int effectId);
+    static int playEffectLoop(const std::string& name, bool direct = false);
 };

@@ -1,12 +1,23 @@
 #pragma once
 // The app's resources: the resource root put in front of every asset path.
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/nodes/MenuItem.h"
 
+#include "engine/nodes/Label.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
 namespace eng {
+class Mesh;
+class ParticleSystemQuad;
 class Sprite;
+class Sprite3D;
+class SpriteFrame;
 }  // namespace eng
 
 class LumoRes {
@@ -18,16 +29,21 @@ public:
     // The root, loaded from the scrambled store while it is unset. A stored root that
     // cannot be read is logged and counts as none.
     static std::string getResourcesPath();
+    static constexpr std::size_t kShortestRoot = 5;
 
     // --- Pictures and buttons ---
     // A picture name becomes respath + [resolution folder] + "gfx/" + name, or with
     // isFullPath respath + name unchanged.
 
-    // Where pictures come from: 0 files under "gfx/"; any other value none (empty
-    // sprites), sprite frames by bare name (1) included until the engine caches frames.
+    // Where pictures come from: 0 files under "gfx/"; 1 frames of the engine's sprite-frame
+    // cache by bare name (texture packs); any other value none (empty sprites).
     static int mode;
     // Assets in two resolutions, "sd_res/" for device capability code 1, else "hd_res/".
     static bool USING_DOUBLE_RESOURCES;
+    // "sd_res/" or "hd_res/" while two resolutions are on, else empty.
+    static std::string resolutionFolder();
+    // The file of a picture by the rule above; empty when the mode names no file.
+    static std::string picturePath(const std::string& name, bool isFullPath);
 
     // Never null: a missing picture file is logged ("HILANG <path>"), flagged in the
     // scrambled store as "assetLoaded" false, and gives an empty 0 x 0 sprite.
@@ -63,4 +79,97 @@ public:
                            int posType, int isFullPath);
     static void initButton(eng::MenuItemSprite* item, const std::string& normal, const std::string& disabled,
                            eng::MenuItem::Callback callback, int posType, int isFullPath, bool pressNormal);
+
+    // --- Resource pack ---
+    // Stores the root (writable folder + "Resources/" unless one is stored), restores the
+    // pack's archive to the writable folder and unpacks it there on a detached worker.
+    // Refused (logged) while an unpacking runs; a pack whose marker search runs past its
+    // end is logged and nothing more happens.
+    static void unzipResources();
+    // Extracts every entry next to the archive; true on success. A pack with an entry
+    // that would land outside that folder (absolute, a drive letter, a back slash, a ".."
+    // step) or whose name does not fit 511 bytes is refused whole before anything is
+    // written. Refused (false) while another unpacking runs.
+    static bool unzipFile(const std::string& archivePath, bool removeAfter, const std::string& password);
+    // "(processed/total)", or "(done)" from the start of the last entry.
+    static std::string getUnzipProgress();
+    static bool getUnzIsDone();
+    // True from the start of an unpacking until its worker has finished, well or not.
+    static bool isUnzipping();
+    // The folder part: the text before the last "/" or "\", else the whole text.
+    static std::string basename(const std::string& path);
+
+    // Written by the unpacking worker, read by the engine thread.
+    static std::atomic<bool> unzDone;
+    static std::atomic<int> unzTotal;
+    static std::atomic<int> unzProcessed;
+    // Called on the unpacking thread as each entry starts, after the progress is set.
+    static std::function<void(int entry)> unzEntryStarted;
+
+    // --- Labels, frames, texture packs, 3D textures ---
+    // Font files and names get the resource root in front; the rest goes to the engine as it is.
+    static eng::Label* createLabelTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                      const eng::Size& dimensions, eng::TextHAlignment hAlignment,
+                                      eng::TextVAlignment vAlignment);
+    static eng::Label* createLabelTTF(eng::TTFConfig config, const std::string& text,
+                                      eng::TextHAlignment hAlignment, int maxLineWidth);
+    static eng::Label* createLabelSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                             const eng::Size& dimensions, eng::TextHAlignment hAlignment,
+                                             eng::TextVAlignment vAlignment);
+
+    // Mode 1: a new frame of the cached frame's texture, the rectangle offset from the
+    // frame's origin; mode 0: a frame of the picture respath + name; else none.
+    static eng::SpriteFrame* getSpriteFrameWithAdditionalRect(const std::string& name, const eng::Rect& rect);
+
+    // Mode 1 only: the sheet respath + [resolution folder] + "tpack/" + name (".plist" and
+    // ".png"), added to the sprite-frame cache once; a missing list is reported like a
+    // missing picture and the cache is asked all the same.
+    static void loadTexturePack(const std::string& name);
+    static void unloadTexturePack(const std::string& name);
+
+    // respath + [resolution folder unless isFullPath] + name. A missing model is logged
+    // ("HILANG <path>") and flagged with a plain "assetLoaded" false in the settings store.
+    static eng::Sprite3D* createSprite3D(const std::string& name, bool isFullPath);
+    static void initSprite3D(eng::Sprite3D* sprite, const std::string& name, bool isFullPath);
+    // Textures at respath + [resolution folder] + name.
+    static void setSprite3DTexture(eng::Sprite3D* sprite, const std::string& name);
+    static void setMeshTexture(eng::Mesh* mesh, const std::string& name);
+    // Mode 1 without isFullPath: the named frame's part of its sheet; otherwise the picture
+    // by the picture rule.
+    static void setParticleTexture(eng::ParticleSystemQuad* system, const std::string& name, bool isFullPath);
+
+    // --- Skeletal-animation data, read once for many nodes ---
+    // Names are normalised to "spine/" + the name without ".json" or ".atlas"; the files
+    // are respath + that + ".json" and ".atlas". The atlas name "samadenganjson" is the
+    // JSON name.
+    struct preloadedSkeletonData {
+        std::string name;
+        std::unique_ptr<eng::SkeletonData> skeletonData;  // null when the JSON file could not be read
+        std::unique_ptr<eng::AttachmentLoader> attachmentLoader;
+        std::unique_ptr<eng::SkeletonAtlas> atlas;
+    };
+    // In order of preloading; a name may be there twice, lookups take the first.
+    static std::vector<preloadedSkeletonData> preloadPool;
+
+    static std::string _setSpineDirIfNotExist(const std::string& name);
+    static std::string _removeSpExtensionIfExist(const std::string& name);
+
+    // Reads both files and appends a record, also for a name already there.
+    static eng::SkeletonData* preloadSkeletonData(const std::string& json, const std::string& atlas, float scale);
+    static eng::SkeletonData* preloadSkeletonData(const std::string& name, float scale);
+    static eng::SkeletonData* getPreloadedSkeletonDataByName(const std::string& name);
+
+    // From preloaded data (the cache keeps it; the scale plays no part), else from the
+    // files with the scale, logged as made without preload. Nodes from cached data must go
+    // before their data is unloaded.
+    static eng::SkeletonAnimation* createSkeletonByDataName(const std::string& json, const std::string& atlas,
+                                                            float scale);
+    static void initSkeletonByDataName(eng::SkeletonAnimation* node, const std::string& json,
+                                       const std::string& atlas, float scale);
+
+    static void _unloadSkeletonData(preloadedSkeletonData& record);
+    static void unloadSkeletonData(eng::SkeletonData* data);
+    // Only the folder is added to the name, not the extension removed.
+    static void unloadSkeletonDataByName(const std::string& name);
+    static void unloadAllSkeletonData();
 };

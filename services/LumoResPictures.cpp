@@ -4,6 +4,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "services/GlobalVar.h"
 #include "services/LumoRes.h"
@@ -17,27 +18,30 @@ namespace {
 constexpr float kPressedScale = 0.9f;
 constexpr int kLowResolutionDevice = 1;
 
-enum class Source { File, None };
+enum class Source { File, Frame, None };
 
 struct Picture {
     Source source = Source::None;
-    std::string path;
+    std::string path;  // the frame's name for Source::Frame
 };
 
 Picture resolve(const std::string& name, bool isFullPath) {
-    std::string path = name;
-    if (!isFullPath) {
-        if (LumoRes::mode != 0) return {};
-        path = "gfx/" + path;
-    }
-    if (LumoRes::USING_DOUBLE_RESOURCES) {
-        const bool low = GlobalVar::jniGetDeviceCapabilityCode() == kLowResolutionDevice;
-        path = (low ? "sd_res/" : "hd_res/") + path;
-    }
-    return {Source::File, LumoRes::respath + path};
+    if (!isFullPath && LumoRes::mode == 1) return {Source::Frame, name};
+    std::string path = LumoRes::picturePath(name, isFullPath);
+    return path.empty() ? Picture{} : Picture{Source::File, std::move(path)};
 }
 
 }  // namespace
+
+std::string LumoRes::resolutionFolder() {
+    if (!USING_DOUBLE_RESOURCES) return "";
+    return GlobalVar::jniGetDeviceCapabilityCode() == kLowResolutionDevice ? "sd_res/" : "hd_res/";
+}
+
+std::string LumoRes::picturePath(const std::string& name, bool isFullPath) {
+    if (!isFullPath && mode != 0) return "";
+    return respath + resolutionFolder() + (isFullPath ? "" : "gfx/") + name;
+}
 
 // The flag is a hint for later runs; a store that cannot take it must not stop a screen.
 void LumoRes::reportMissing(const std::string& path) {
@@ -81,6 +85,8 @@ eng::Sprite* LumoRes::createSprite(const std::string& name, bool isFullPath) {
     if (picture.source == Source::File) {
         if (!eng::FileUtils::getInstance().isFileExist(picture.path)) reportMissing(picture.path);
         sprite = eng::Sprite::create(picture.path);
+    } else if (picture.source == Source::Frame) {
+        sprite = eng::Sprite::createWithSpriteFrame(eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name));
     }
     return sprite ? sprite : eng::Sprite::create();
 }
@@ -89,6 +95,10 @@ void LumoRes::initSprite(eng::Sprite* sprite, const std::string& name, bool isFu
     if (!sprite) return;
     const Picture picture = resolve(name, isFullPath);
     if (picture.source == Source::File) sprite->initWithFile(picture.path);
+    if (picture.source == Source::Frame) {
+        if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name))
+            sprite->initWithSpriteFrame(frame);
+    }
 }
 
 eng::Vec2 LumoRes::getButtonPosition(eng::Sprite* sprite, int posType) {

@@ -6,12 +6,6 @@
 
 std::string LumoRes::respath;
 
-namespace {
-
-constexpr std::size_t kShortestRoot = 5;
-
-}  // namespace
-
 std::string LumoRes::getResourcesPath() {
     if (respath.size() < kShortestRoot) {
         try {

@@ -27,29 +27,10 @@ void ZipCipher::update(uint8_t plain) {
     _k2 = crcStep(_k2, static_cast<uint8_t>(_k1 >> 24));
 }
 
-uint8_t ZipCipher::decrypt(uint8_t cipher) {
-    uint8_t plain = cipher ^ keyStream();
-    update(plain);
-    return plain;
-}
-
 uint8_t ZipCipher::encrypt(uint8_t plain) {
     uint8_t cipher = plain ^ keyStream();
     update(plain);
     return cipher;
-}
-
-std::optional<std::vector<uint8_t>> decryptZipEntry(std::span<const uint8_t> raw, const std::string& password,
-                                                    uint8_t checkByte) {
-    if (raw.size() < kZipCryptHeaderSize) return std::nullopt;
-    ZipCipher cipher(password);
-    uint8_t last = 0;
-    for (size_t i = 0; i < kZipCryptHeaderSize; ++i) last = cipher.decrypt(raw[i]);
-    if (last != checkByte) return std::nullopt;
-    std::vector<uint8_t> stored;
-    stored.reserve(raw.size() - kZipCryptHeaderSize);
-    for (uint8_t byte : raw.subspan(kZipCryptHeaderSize)) stored.push_back(cipher.decrypt(byte));
-    return stored;
 }
 
 std::vector<uint8_t> encryptZipEntry(std::span<const uint8_t> stored, const std::string& password, uint8_t checkByte,

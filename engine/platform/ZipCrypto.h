@@ -1,15 +1,13 @@
 #pragma once
-// The zip format's traditional password encryption. Debian's minizip reads none of it
-// (built without decryption) and writes it wrongly (its key tables are the wrong width),
-// so encrypted entries are read raw and decrypted here, and tools that pack encrypted
-// archives encrypt here and write the entries raw.
+// Writing the zip format's traditional password encryption. Reading it is libzip's; but
+// the libzip of this platform writes only AES and Debian's minizip writes it wrongly
+// (its key tables are the wrong width), so the tools that pack encrypted archives
+// encrypt here and hand the entries to the writer raw.
 //
 // An encrypted entry's stored data is a 12-byte header, then the (usually deflated)
-// bytes. The header's last byte is the check byte: the CRC's top byte, or with a data
-// descriptor the top byte of the DOS time.
+// bytes. The header's last byte is the check byte: the CRC's top byte.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,7 +17,6 @@ namespace eng {
 class ZipCipher {
 public:
     explicit ZipCipher(const std::string& password);
-    uint8_t decrypt(uint8_t cipher);
     uint8_t encrypt(uint8_t plain);
 
 private:
@@ -33,9 +30,6 @@ private:
 
 constexpr size_t kZipCryptHeaderSize = 12;
 
-// Empty when the header's check byte does not match, which is how a wrong password shows.
-std::optional<std::vector<uint8_t>> decryptZipEntry(std::span<const uint8_t> raw, const std::string& password,
-                                                    uint8_t checkByte);
 // `salt` fills the header before the check byte; it should be random for each entry.
 std::vector<uint8_t> encryptZipEntry(std::span<const uint8_t> stored, const std::string& password, uint8_t checkByte,
                                      const std::array<uint8_t, kZipCryptHeaderSize - 1>& salt);

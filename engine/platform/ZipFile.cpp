@@ -1,83 +1,41 @@
 #include "engine/platform/ZipFile.h"
 
-#include <zlib.h>
+#include <zip.h>
 
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/platform/ZipCrypto.h"
 
 namespace eng {
-namespace {
-
-constexpr uLong kEncryptedFlag = 1;
-constexpr uLong kDataDescriptorFlag = 8;
-
-// Reads the open current entry to its end; false on a read error.
-bool readOpenEntry(unzFile archive, std::vector<uint8_t>& out) {
-    unsigned char chunk[8192];
-    int n = 0;
-    while ((n = unzReadCurrentFile(archive, chunk, sizeof chunk)) > 0) out.insert(out.end(), chunk, chunk + n);
-    return n == 0;
-}
-
-bool inflateRaw(const std::vector<uint8_t>& deflated, std::vector<uint8_t>& out) {
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
-    stream.next_in = const_cast<Bytef*>(deflated.data());
-    stream.avail_in = static_cast<uInt>(deflated.size());
-    unsigned char chunk[8192];
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = chunk;
-        stream.avail_out = sizeof chunk;
-        status = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
-        if (status == Z_BUF_ERROR && stream.avail_in == 0) break;
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END;
-}
-
-uint32_t crcOf(const std::vector<uint8_t>& bytes) {
-    return static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
-}
-
-}  // namespace
 
 ZipFile::ZipFile(const std::string& zipFullPath, const std::string& filter, const std::string& password)
     : _path(zipFullPath), _password(password) {
-    _archive = unzOpen64(zipFullPath.c_str());
+    int error = 0;
+    _archive = zip_open(zipFullPath.c_str(), ZIP_RDONLY, &error);
     if (!_archive) {
         log("ZipFile: cannot open %s", zipFullPath.c_str());
         return;
     }
     if (!listEntries(filter)) {
         log("ZipFile: cannot list the entries of %s", zipFullPath.c_str());
-        unzClose(_archive);
+        zip_discard(_archive);
         _archive = nullptr;
         _entries.clear();
     }
 }
 
 ZipFile::~ZipFile() {
-    if (_archive) unzClose(_archive);
+    if (_archive) zip_discard(_archive);
 }
 
 bool ZipFile::listEntries(const std::string& filter) {
-    for (int status = unzGoToFirstFile(_archive); status != UNZ_END_OF_LIST_OF_FILE;
-         status = unzGoToNextFile(_archive)) {
-        if (status != UNZ_OK) return false;
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(_archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-        std::string name(info.size_filename, '\0');
-        if (unzGetCurrentFileInfo64(_archive, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0,
-                                    nullptr, 0) != UNZ_OK)
-            return false;
-        if (!name.starts_with(filter)) continue;
-        Entry entry{std::move(name), {}};
-        if (unzGetFilePos64(_archive, &entry.position) != UNZ_OK) return false;
-        _entries.push_back(std::move(entry));
+    const zip_int64_t count = zip_get_num_entries(_archive, 0);
+    if (count < 0) return false;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        // Raw: names are bytes, compared and used as they are stored.
+        const char* name = zip_get_name(_archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name) return false;
+        if (std::string_view(name).starts_with(filter)) _entries.push_back({name, static_cast<uint64_t>(i)});
     }
     return true;
 }
@@ -99,45 +57,34 @@ const ZipFile::Entry* ZipFile::find(const std::string& name) const {
 
 bool ZipFile::fileExists(const std::string& name) const { return find(name) != nullptr; }
 
+bool ZipFile::readEntry(size_t index, const ChunkSink& sink) {
+    if (!isOpen() || index >= _entries.size()) return false;
+    const zip_uint64_t entry = _entries[index].index;
+    zip_file_t* file = _password.empty() ? zip_fopen_index(_archive, entry, 0)
+                                         : zip_fopen_index_encrypted(_archive, entry, 0, _password.c_str());
+    if (!file) return false;
+    uint8_t chunk[kChunkSize];
+    zip_int64_t n = 0;
+    bool accepted = true;
+    // The CRC is checked as the last read reaches the end: an error then, not 0.
+    while (accepted && (n = zip_fread(file, chunk, sizeof chunk)) > 0) accepted = sink(chunk, static_cast<size_t>(n));
+    const bool closed = zip_fclose(file) == 0;
+    return accepted && n == 0 && closed;
+}
+
 std::vector<uint8_t> ZipFile::getFileData(const std::string& name, bool* ok) {
     std::vector<uint8_t> data;
     const Entry* entry = isOpen() ? find(name) : nullptr;
-    bool read = entry && unzGoToFilePos64(_archive, &entry->position) == UNZ_OK && readCurrent(data);
+    const bool read = entry && readEntry(static_cast<size_t>(entry - _entries.data()), [&](const uint8_t* p, size_t n) {
+        data.insert(data.end(), p, p + n);
+        return true;
+    });
     if (!read) {
         log(entry ? "ZipFile: cannot read %s from %s" : "ZipFile: no entry %s in %s", name.c_str(), _path.c_str());
         data.clear();
     }
     if (ok) *ok = read;
     return data;
-}
-
-bool ZipFile::readCurrent(std::vector<uint8_t>& out) {
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(_archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-    if (info.flag & kEncryptedFlag) return readEncrypted(info, out);
-    if (unzOpenCurrentFile(_archive) != UNZ_OK) return false;
-    bool read = readOpenEntry(_archive, out);
-    // Closing checks the entry's CRC.
-    return unzCloseCurrentFile(_archive) == UNZ_OK && read;
-}
-
-bool ZipFile::readEncrypted(const unz_file_info64& info, std::vector<uint8_t>& out) {
-    if (_password.empty()) return false;
-    int method = 0, level = 0;
-    std::vector<uint8_t> raw;
-    if (unzOpenCurrentFile2(_archive, &method, &level, 1) != UNZ_OK) return false;
-    bool read = readOpenEntry(_archive, raw);
-    if (unzCloseCurrentFile(_archive) != UNZ_OK || !read) return false;
-
-    // With a data descriptor the header is checked against the time, else against the CRC.
-    uint8_t check = static_cast<uint8_t>(info.flag & kDataDescriptorFlag ? info.dosDate >> 8 : info.crc >> 24);
-    auto stored = decryptZipEntry(raw, _password, check);
-    if (!stored) return false;
-    if (method == 0)
-        out = std::move(*stored);
-    else if (method != Z_DEFLATED || !inflateRaw(*stored, out))
-        return false;
-    return out.size() == info.uncompressed_size && crcOf(out) == info.crc;
 }
 
 }  // namespace eng

@@ -1,18 +1,25 @@
 #pragma once
-// Reading a zip archive (minizip): entry names in archive order and whole entries.
-// Only entries whose name starts with the filter are seen. A password, when given,
-// opens entries made with the zip format's traditional encryption; entries without
-// encryption read the same with or without one.
+// Reading a zip archive (libzip): entry names in archive order and whole entries, or an
+// entry streamed in chunks. Only entries whose name starts with the filter are seen. A
+// password, when given, opens entries made with the zip format's traditional
+// encryption; entries without encryption read the same with or without one. Every read
+// ends with the entry's CRC check, so damaged data or a wrong password whose check
+// byte happens to match is a failure, never garbage.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include <minizip/unzip.h>
+struct zip;
 
 namespace eng {
 
 class ZipFile {
 public:
+    // Chunks of at most kChunkSize bytes; returning false stops the read as a failure.
+    using ChunkSink = std::function<bool(const uint8_t* data, size_t size)>;
+    static constexpr size_t kChunkSize = 8192;
+
     explicit ZipFile(const std::string& zipFullPath, const std::string& filter = "",
                      const std::string& password = "");
     ~ZipFile();
@@ -25,6 +32,12 @@ public:
     std::string getFirstFilename();
     std::string getNextFilename();
 
+    // The entries seen through the filter, by position in archive order.
+    size_t entryCount() const { return _entries.size(); }
+    const std::string& entryName(size_t index) const { return _entries[index].name; }
+    // False when the entry cannot be opened or read, or its CRC does not match.
+    bool readEntry(size_t index, const ChunkSink& sink);
+
     bool fileExists(const std::string& name) const;
     // The entry's bytes; empty with *ok false when it is missing or cannot be read.
     std::vector<uint8_t> getFileData(const std::string& name, bool* ok = nullptr);
@@ -32,14 +45,12 @@ public:
 private:
     struct Entry {
         std::string name;
-        unz64_file_pos position{};
+        uint64_t index = 0;
     };
     bool listEntries(const std::string& filter);
     const Entry* find(const std::string& name) const;
-    bool readCurrent(std::vector<uint8_t>& out);
-    bool readEncrypted(const unz_file_info64& info, std::vector<uint8_t>& out);
 
-    unzFile _archive = nullptr;
+    zip* _archive = nullptr;
     std::string _path;
     std::string _password;
     std::vector<Entry> _entries;

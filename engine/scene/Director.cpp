@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
@@ -143,6 +144,7 @@ void Director::reset() {
     _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
     AutoreleasePool::drain();
+    SpriteFrameCache::getInstance().removeSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
     setOpenGLView(nullptr);
     _animating = true;

@@ -6,6 +6,7 @@
 #include "bridge/LumoAds.h"
 #include "bridge/LumoAnalytics.h"
 #include "engine/platform/JniHelper.h"
+#include "services/LumoAudio.h"
 #include "tests/bridge/jvm/BridgeTable.h"
 #include "tests/bridge/jvm/JvmTest.h"
 
@@ -111,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnalyticsCase{"AddIntEvent", [] { LumoAnalytics::addEvent("k", 5); },
                       {kFirebase, "addToBundle", "(Ljava/lang/String;I)V"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+class MissingSoundDuration : public JvmTest {};
+
+TEST_F(MissingSoundDuration, ReportsOnceAndGivesZero) {
+    EXPECT_FLOAT_EQ(LumoAudio::getDuration("sfx/touch"), 0.0f);
+    expectOnlyMissing(trace, {{"com/lumoworks/wrapper/CreativeWrapper", "getSoundDuration", "(Ljava/lang/String;)F"}});
+}
 
 class MissingFromAnotherThread : public JvmTest {};
 

@@ -133,6 +133,31 @@ TEST_F(SpellTheWordTest, AWrongDropCostsTwoAndSendsTheTileHome) {
     EXPECT_EQ(played("sfx/wrong"), 2);
 }
 
+// In a word with a letter twice, either tile of it fits either slot of it, while empty.
+TEST_F(SpellTheWordTest, ATwinLetterFitsEitherSlotButNotAFilledOne) {
+    firstWord();
+    auto twins = [this]() -> std::pair<int, int> {
+        for (int i = 0; i < letterCount(); ++i)
+            for (int j = i + 1; j < letterCount(); ++j)
+                if (letterOf(i) == letterOf(j)) return {i, j};
+        return {-1, -1};
+    };
+    while (twins().first < 0) {
+        spellWord();
+        advance(1.0f + kTilesInRow);
+    }
+    const auto [first, second] = twins();
+    const int stars = played("sfx/star");
+    drag(second, slot(first));
+    advance(0.25f);
+    EXPECT_EQ(played("sfx/star"), stars + 1);
+    drag(first, slot(first));
+    EXPECT_EQ(played("sfx/wrong"), 1);
+    advance(0.35f);
+    drag(first, slot(second));
+    EXPECT_EQ(played("sfx/star"), stars + 2);
+}
+
 // Outside every slot, or on a slot beyond the word: home again, silently.
 TEST_F(SpellTheWordTest, ADropOffTheSlotsChangesNothing) {
     firstWord();

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in Java VM for tests of code that calls Java: every class and static method is
-// found, getPackageName answers kPackageName, int methods answer from intAnswers, and
-// every call made is recorded from the call trace.
+// found, getPackageName answers kPackageName, int and float methods answer from
+// intAnswers and floatAnswers, and every call made is recorded from the call trace.
 #include <jni.h>
 
 #include <deque>
@@ -54,6 +54,10 @@ public:
             const auto answer = instance->intAnswers.find(*reinterpret_cast<std::string*>(method));
             return answer == instance->intAnswers.end() ? 0 : answer->second;
         };
+        native.CallStaticFloatMethodV = [](JNIEnv*, jclass, jmethodID method, va_list) -> jfloat {
+            const auto answer = instance->floatAnswers.find(*reinterpret_cast<std::string*>(method));
+            return answer == instance->floatAnswers.end() ? 0.0f : answer->second;
+        };
         native.CallStaticObjectMethodV = [](JNIEnv* e, jclass, jmethodID method, va_list) -> jobject {
             if (*reinterpret_cast<std::string*>(method) != "getPackageName") return nullptr;
             return e->NewString(reinterpret_cast<const jchar*>(kPackageName), jsize(std::size(kPackageName) - 1));
@@ -73,6 +77,7 @@ public:
 
     std::vector<Call> calls;
     std::map<std::string, int> intAnswers;
+    std::map<std::string, float> floatAnswers;
 
 private:
     static const std::u16string& text(jstring s) { return *reinterpret_cast<std::u16string*>(s); }

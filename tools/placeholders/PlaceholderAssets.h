@@ -27,6 +27,9 @@ extern const AssetSet kStoryFrame;
 extern const AssetSet kPage1;
 extern const AssetSet kPage6;
 extern const AssetSet kPage7;
+extern const AssetSet kPage8;
+extern const AssetSet kPage9;
+extern const AssetSet kEnding;
 extern const AssetSet kResult;
 extern const AssetSet kSpellTheWord;
 extern const AssetSet kTapTheMonkey;
@@ -34,9 +37,9 @@ extern const AssetSet kMaze;
 extern const AssetSet kFindTheDifferences;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash,      &kMenu,         &kStoryFrame, &kPage1,
-                                          &kPage6,       &kPage7,        &kResult,     &kSpellTheWord,
-                                          &kTapTheMonkey, &kMaze,        &kFindTheDifferences};
+inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,   &kStoryFrame,   &kPage1,        &kPage6,  &kPage7,
+                                           &kPage8,  &kPage9,  &kEnding,       &kResult,       &kSpellTheWord,
+                                           &kTapTheMonkey, &kMaze, &kFindTheDifferences};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.

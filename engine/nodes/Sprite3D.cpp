@@ -1,0 +1,66 @@
+#include "engine/nodes/Sprite3D.h"
+
+#include <tiny_obj_loader.h>
+
+#include "engine/base/Log.h"
+#include "engine/nodes/TextureCache.h"
+#include "engine/platform/FileUtils.h"
+
+namespace eng {
+
+Mesh* Mesh::create(std::string name, size_t vertexCount, size_t triangleCount) {
+    auto* mesh = new Mesh(std::move(name), vertexCount, triangleCount);
+    mesh->autorelease();
+    return mesh;
+}
+
+void Mesh::setTexture(Texture2D* texture) {
+    if (texture) _texture = texture;
+}
+
+void Mesh::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
+
+Sprite3D* Sprite3D::create() { return createNode<Sprite3D>(); }
+
+Sprite3D* Sprite3D::create(const std::string& modelFile) {
+    Sprite3D* sprite = create();
+    return sprite->initWithFile(modelFile) ? sprite : nullptr;
+}
+
+bool Sprite3D::initWithFile(const std::string& modelFile) {
+    // Tested first so that a missing model is one log line, ours.
+    const FileUtils& files = FileUtils::getInstance();
+    const std::string text = files.isFileExist(modelFile) ? files.getStringFromFile(modelFile) : "";
+    tinyobj::ObjReaderConfig config;
+    config.triangulate = true;
+    tinyobj::ObjReader reader;
+    // Materials are not read: the app gives every model its texture itself.
+    if (text.empty() || !reader.ParseFromString(text, "", config) || reader.GetShapes().empty()) {
+        log("Sprite3D: cannot read the model %s%s%s", modelFile.c_str(), reader.Error().empty() ? "" : ": ",
+            reader.Error().c_str());
+        return false;
+    }
+    std::vector<RefPtr<Mesh>> meshes;
+    const size_t vertices = reader.GetAttrib().vertices.size() / 3;
+    for (const tinyobj::shape_t& shape : reader.GetShapes())
+        meshes.emplace_back(Mesh::create(shape.name, vertices, shape.mesh.num_face_vertices.size()));
+    _meshes = std::move(meshes);
+    _modelPath = modelFile;
+    return true;
+}
+
+Mesh* Sprite3D::getMeshByName(const std::string& name) const {
+    for (const auto& mesh : _meshes)
+        if (mesh->getName() == name) return mesh.get();
+    return nullptr;
+}
+
+void Sprite3D::setTexture(Texture2D* texture) {
+    for (const auto& mesh : _meshes) mesh->setTexture(texture);
+}
+
+void Sprite3D::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
+
+Texture2D* Sprite3D::getTexture() const { return _meshes.empty() ? nullptr : _meshes.front()->getTexture(); }
+
+}  // namespace eng

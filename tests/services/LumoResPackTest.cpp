@@ -1,0 +1,284 @@
+// The resource pack: the marker, the unpacking on its worker with its progress, and packs
+// that try to write outside their folder.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "config/Config.h"
+#include "engine/base/Log.h"
+#include "services/LumoRes.h"
+#include "services/LumoResPackFormat.h"
+#include "services/LumoUserData.h"
+#include "tests/services/ServicesTest.h"
+#include "tools/respack/ResPack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+long linesWith(const std::string& fragment) {
+    const auto& lines = eng::Log::lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+}
+
+class LumoResPackTest : public test::ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        LumoUserData::init();
+        LumoRes::unzDone = false;
+        LumoRes::unzTotal = 0;
+        LumoRes::unzProcessed = 0;
+        fs::create_directories(data());
+    }
+    void TearDown() override {
+        waitForWorker();
+        LumoRes::unzEntryStarted = nullptr;
+        ServicesTest::TearDown();
+    }
+    static void waitForWorker() {
+        for (int i = 0; i < 10000 && LumoRes::isUnzipping(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_FALSE(LumoRes::isUnzipping());
+    }
+    // Progress as the worker sees it at the start of each entry.
+    void recordProgress() {
+        LumoRes::unzEntryStarted = [this](int) {
+            std::lock_guard<std::mutex> lock(seenMutex);
+            seen.push_back(LumoRes::getUnzipProgress());
+        };
+    }
+    std::mutex seenMutex;
+    std::vector<std::string> seen;
+};
+
+TEST(PackMarker, TheFirstMatchInTheSearchRangeIsCut) {
+    const std::string marker(config::kPackMarker);
+    const std::string tail(30000, 'z');
+    struct Case {
+        const char* label;
+        std::string pack;
+        std::optional<std::size_t> cut;
+    } cases[] = {
+        {"AtTheStart", marker + tail, 0},
+        {"AtTheLastPlace", std::string(19999, 'a') + marker + tail, 19999},
+        {"FirstOfTwo", "ab" + marker + "cd" + marker + tail, 2},
+        {"WithoutMarker", tail, 0},
+        {"BeyondTheRange", std::string(20000, 'a') + marker + tail, 0},
+        {"ShortWithoutMarker", "PK\x03\x04 a small archive", std::nullopt},
+        {"PartialMatchAtTheEnd", std::string(100, 'a') + marker.substr(0, 4), std::nullopt},
+        {"Empty", "", std::nullopt},
+        {"ShortWithMarker", "ab" + marker, 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lumo_res::findMarkerCut(bytes(c.pack)), c.cut) << c.label;
+}
+
+TEST(PackMarker, WrappingIsUndoneByTheCut) {
+    const std::vector<uint8_t> archive = bytes(std::string(25000, 'q'));
+    for (std::size_t position : {std::size_t(0), std::size_t(7), std::size_t(19999)}) {
+        std::vector<uint8_t> pack = lumo_res::wrapArchive(archive, position);
+        ASSERT_EQ(lumo_res::findMarkerCut(pack), position);
+        pack.erase(pack.begin() + position, pack.begin() + position + config::kPackMarker.size());
+        EXPECT_EQ(pack, archive) << position;
+    }
+}
+
+TEST(PackNames, BasenameIsTheFolderPart) {
+    struct Case {
+        const char* path;
+        const char* folder;
+    } cases[] = {{"internal/data/lumo.app", "internal/data"}, {"lumo.app", "lumo.app"}, {"a\\b\\c", "a\\b"},
+                 {"/tmp/x/", "/tmp/x"}, {"a/b\\c", "a/b"}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(LumoRes::basename(c.path), c.folder) << c.path;
+}
+
+TEST_F(LumoResPackTest, ProgressReadsAsCountsOrDone) {
+    struct Case {
+        int processed, total;
+        const char* text;
+    } cases[] = {{0, 0, "(0/0)"}, {1, 3, "(1/3)"}, {2, 3, "(2/3)"}, {3, 3, "(done)"}, {5, 0, "(5/0)"}};
+    for (const auto& c : cases) {
+        LumoRes::unzProcessed = c.processed;
+        LumoRes::unzTotal = c.total;
+        EXPECT_EQ(LumoRes::getUnzipProgress(), c.text);
+    }
+}
+
+TEST_F(LumoResPackTest, ARealPackIsRestoredAndUnpackedByTheWorker) {
+    const fs::path source = temp.file("source/");
+    ASSERT_TRUE(fixtures::writePng(source / "Resources/gfx/logo.png", 12, 8));
+    ASSERT_TRUE(fixtures::writeFile(source / "Resources/sfx/touch.ogg", std::string("\0\1\2ogg", 6)));
+    ASSERT_TRUE(fixtures::writeFile(source / "Resources/readme.txt", std::string(20000, 'r')));
+    std::string problem;
+    ASSERT_TRUE(respack::makePack({source.string(), assets(), "", std::nullopt}, &problem)) << problem;
+    EXPECT_THAT(readText(assets() + std::string(config::kPackCompanion)), testing::SizeIs(16));
+
+    recordProgress();
+    EXPECT_EQ(LumoRes::getUnzipProgress(), "(0/0)");
+    LumoRes::unzipResources();
+    EXPECT_EQ(LumoUserData::LoadStringData("resourcespath", ""), data() + "Resources/");
+    EXPECT_EQ(LumoRes::respath, data() + "Resources/");
+    waitForWorker();
+
+    EXPECT_TRUE(LumoRes::getUnzIsDone());
+    EXPECT_EQ(LumoRes::getUnzipProgress(), "(done)");
+    // Resources/, gfx/, gfx/logo.png, readme.txt, sfx/, sfx/touch.ogg
+    EXPECT_THAT(seen, ElementsAre("(1/6)", "(2/6)", "(3/6)", "(4/6)", "(5/6)", "(done)"));
+    for (const char* file : {"Resources/gfx/logo.png", "Resources/sfx/touch.ogg", "Resources/readme.txt"})
+        EXPECT_EQ(readText(data() + file), readText((source / file).string())) << file;
+    EXPECT_FALSE(fs::exists(data() + "dat.zip"));
+    EXPECT_TRUE(eng::Log::lines().empty());
+}
+
+TEST_F(LumoResPackTest, ThreeEntriesShowTheirProgressAndDoneComesLast) {
+    const std::string archive = data() + "dat.zip";
+    ASSERT_TRUE(fixtures::writeZip(archive, {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}}, "secret"));
+    std::vector<std::pair<std::string, bool>> states;
+    LumoRes::unzEntryStarted = [&](int) { states.emplace_back(LumoRes::getUnzipProgress(), LumoRes::getUnzIsDone()); };
+    EXPECT_TRUE(LumoRes::unzipFile(archive, true, "secret"));
+    EXPECT_THAT(states, ElementsAre(std::pair<std::string, bool>{"(1/3)", false},
+                                    std::pair<std::string, bool>{"(2/3)", false},
+                                    std::pair<std::string, bool>{"(done)", false}));
+    EXPECT_TRUE(LumoRes::getUnzIsDone());
+    EXPECT_EQ(readText(data() + "c.txt"), "c");
+    EXPECT_FALSE(fs::exists(archive));
+}
+
+TEST_F(LumoResPackTest, PackedArchivesOfEveryShape) {
+    const std::string archive = data() + "dat.zip";
+    struct Case {
+        const char* label;
+        fixtures::ZipEntries entries;
+        std::string packPassword, openPassword;
+        bool done;
+        int processed;
+    } cases[] = {
+        {"Empty", {}, "", "pw", true, 0},
+        {"PlainWithoutPassword", {{"Resources/gfx/", ""}, {"Resources/x.txt", "x"}}, "", "", true, 2},
+        {"PlainWithAPassword", {{"x.txt", "x"}}, "", "pw", true, 1},
+        {"WrongPassword", {{"x.txt", "x"}, {"y.txt", "y"}}, "pw", "wp", false, 1},
+        {"MissingPassword", {{"x.txt", "x"}}, "pw", "", false, 1},
+    };
+    for (const auto& c : cases) {
+        LumoRes::unzProcessed = 0;
+        ASSERT_TRUE(fixtures::writeZip(archive, c.entries, c.packPassword));
+        EXPECT_EQ(LumoRes::unzipFile(archive, true, c.openPassword), c.done) << c.label;
+        EXPECT_EQ(LumoRes::getUnzIsDone(), c.done) << c.label;
+        EXPECT_EQ(LumoRes::unzProcessed, c.processed) << c.label;
+        EXPECT_EQ(fs::exists(archive), !c.done) << c.label;
+    }
+    EXPECT_TRUE(fs::is_directory(data() + "Resources/gfx"));
+    EXPECT_FALSE(LumoRes::unzipFile("no-folder.zip", false, ""));
+    EXPECT_FALSE(LumoRes::unzipFile(data() + "missing.zip", false, ""));
+}
+
+// Info-ZIP's archives: deflated entries with data descriptors, folders included.
+TEST_F(LumoResPackTest, AnArchiveOfTheZipCommandUnpacks) {
+    if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "no zip command";
+    const std::string source = temp.file("zipped/");
+    ASSERT_TRUE(fixtures::writeFile(source + "Resources/gfx/a.txt", std::string(5000, 'a')));
+    ASSERT_TRUE(fixtures::writeFile(source + "Resources/b.txt", "b"));
+    const std::string command = "cd '" + source + "' && zip -q -r -P 'pass word' '" + data() + "dat.zip' Resources";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(LumoRes::unzipFile(data() + "dat.zip", false, "wrong"));
+    EXPECT_TRUE(LumoRes::unzipFile(data() + "dat.zip", true, "pass word"));
+    EXPECT_EQ(readText(data() + "Resources/gfx/a.txt"), std::string(5000, 'a'));
+    EXPECT_EQ(readText(data() + "Resources/b.txt"), "b");
+}
+
+TEST_F(LumoResPackTest, EntriesThatLeaveTheFolderRefuseThePackWhole) {
+    const std::string outside = temp.file("outside.txt");
+    struct Case {
+        const char* label;
+        std::string name;
+    } cases[] = {
+        {"ParentStep", "../outside.txt"},
+        {"ParentStepInside", "Resources/../../outside.txt"},
+        {"Absolute", outside},
+        {"DriveLetter", "C:/outside.txt"},
+        {"BackSlash", "Resources\\..\\..\\outside.txt"},
+        {"BackSlashOnly", "Resources\\x.txt"},
+        {"JustParent", "../"},
+        {"TooLong", std::string(512, 'n')},
+    };
+    const std::string folder = data() + "pack/";
+    for (const auto& c : cases) {
+        eng::Log::clear();
+        fs::remove_all(folder);
+        const std::string archive = folder + "dat.zip";
+        ASSERT_TRUE(fixtures::writeZip(archive, {{"Resources/ok.txt", "fine"}, {c.name, "evil"}}, "pw"));
+        EXPECT_FALSE(LumoRes::unzipFile(archive, true, "pw")) << c.label;
+        EXPECT_FALSE(LumoRes::getUnzIsDone()) << c.label;
+        EXPECT_FALSE(fs::exists(outside)) << c.label;
+        EXPECT_FALSE(fs::exists(temp.file("Resources"))) << c.label;
+        EXPECT_FALSE(fs::exists(folder + "Resources")) << c.label << ": nothing is written at all";
+        EXPECT_TRUE(fs::exists(archive)) << c.label;
+        EXPECT_EQ(linesWith("refused entry"), 1) << c.label;
+    }
+    // Names that only look alike stay allowed.
+    fs::remove_all(folder);
+    ASSERT_TRUE(fixtures::writeZip(folder + "dat.zip", {{"a..b/c..txt", "fine"}, {"..hidden", "too"}}));
+    EXPECT_TRUE(LumoRes::unzipFile(folder + "dat.zip", true, ""));
+    EXPECT_EQ(readText(folder + "a..b/c..txt"), "fine");
+}
+
+TEST_F(LumoResPackTest, AMarkerSearchPastTheEndStopsBeforeAnythingIsWritten) {
+    ASSERT_TRUE(fixtures::writeFile(assets() + std::string(config::kPackArchive), "PK short and no marker"));
+    LumoRes::unzipResources();
+    EXPECT_FALSE(LumoRes::isUnzipping());
+    EXPECT_EQ(linesWith("no marker before the end"), 1);
+    EXPECT_FALSE(fs::exists(data() + "dat.zip"));
+    EXPECT_EQ(LumoUserData::LoadStringData("resourcespath", ""), data() + "Resources/");
+}
+
+TEST_F(LumoResPackTest, AStoredRootStaysAndAMissingPackIsLogged) {
+    LumoUserData::SaveStringData("resourcespath", "/elsewhere/Resources/");
+    LumoRes::unzipResources();
+    EXPECT_EQ(LumoRes::respath, "/elsewhere/Resources/");
+    EXPECT_EQ(linesWith("no marker before the end"), 1);
+}
+
+TEST_F(LumoResPackTest, ASecondUnpackingWaitsItsTurn) {
+    const fs::path source = temp.file("source/");
+    ASSERT_TRUE(fixtures::writeFile(source / "Resources/a.txt", "a"));
+    ASSERT_TRUE(fixtures::writeFile(source / "Resources/b.txt", "b"));
+    ASSERT_TRUE(respack::makePack({source.string(), assets(), "", 0}));
+
+    std::mutex gate;
+    gate.lock();
+    LumoRes::unzEntryStarted = [&](int entry) {
+        if (entry == 1) std::lock_guard<std::mutex> wait(gate);
+    };
+    LumoRes::unzipResources();
+    EXPECT_TRUE(LumoRes::isUnzipping());
+    LumoRes::unzipResources();
+    EXPECT_FALSE(LumoRes::unzipFile(data() + "dat.zip", true, ""));
+    EXPECT_EQ(linesWith("already running"), 2);
+    gate.unlock();
+    waitForWorker();
+    EXPECT_TRUE(LumoRes::getUnzIsDone());
+    EXPECT_EQ(readText(data() + "Resources/b.txt"), "b");
+}
+
+TEST_F(LumoResPackTest, WithoutTheStoreSetUpNothingStarts) {
+    restart();
+    EXPECT_THROW(LumoRes::unzipResources(), std::invalid_argument);
+    EXPECT_FALSE(LumoRes::isUnzipping());
+}
+
+}  // namespace
