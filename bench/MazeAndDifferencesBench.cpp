@@ -34,13 +34,13 @@ public:
         reopen();
     }
 
-    // Moves the finger `moves` times up and down by `step` points within the start cell.
-    void draw(int moves, float step) {
-        for (int i = 0; i < moves; ++i) move(step);
+    // Waypoints `step` points below the character and back, `count` of them, within its cell.
+    void drawLegs(int count, float step) {
+        for (int i = 0; i < count * SceneGameLabirin::kMovesPerWaypoint; ++i)
+            move({0, (i / SceneGameLabirin::kMovesPerWaypoint) % 2 ? 0 : -step});
     }
-    void move(float step) {
-        _down = !_down;
-        const eng::Vec2 at = _grab + eng::Vec2(0, _down ? -step : 0);
+    void move(const eng::Vec2& fromGrab) {
+        const eng::Vec2 at = _grab + fromGrab;
         dispatcher()->touchMoved(0, at, at);
     }
     void lift() { dispatcher()->touchEnded(0, _grab, _grab); }
@@ -61,7 +61,6 @@ private:
 
     bench::AppEnvironment _app;
     eng::Vec2 _grab;
-    bool _down = false;
 };
 
 // 50 legs of 30 points, 10 s of walking; a new game and walk (untimed) before it ends.
@@ -69,7 +68,7 @@ void BM_FrameOfMazeWhileWalking(benchmark::State& state) {
     Maze maze;
     constexpr int kWalkFrames = 9 * 60;
     auto walk = [&maze] {
-        maze.draw(50 * SceneGameLabirin::kMovesPerWaypoint, 30);
+        maze.drawLegs(50, 30);
         maze.lift();
         Maze::stepFrame();
     };
@@ -93,6 +92,7 @@ BENCHMARK(BM_FrameOfMazeWhileWalking);
 void BM_FrameOfMazeWhileDrawing(benchmark::State& state) {
     Maze maze;
     int moves = 0;
+    bool down = false;
     for (auto _ : state) {
         if (++moves == 600) {
             state.PauseTiming();
@@ -101,7 +101,8 @@ void BM_FrameOfMazeWhileDrawing(benchmark::State& state) {
             moves = 0;
             state.ResumeTiming();
         }
-        maze.move(10);
+        down = !down;
+        maze.move({0, down ? -10.0f : 0.0f});
         Maze::stepFrame();
     }
 }
