@@ -5,7 +5,11 @@
 #include "games/SceneGameTebakKata.h"
 #include "games/SceneResult.h"
 #include "services/screen/Destinations.h"
+#include "shell/SceneBye.h"
 #include "shell/SceneMenu.h"
+#include "shell/SceneMore.h"
+#include "shell/ScenePersetujuan.h"
+#include "shell/SceneSetting.h"
 #include "story/SceneRead01.h"
 #include "story/SceneRead06.h"
 #include "story/SceneRead07.h"
@@ -28,5 +32,9 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::FindTheDifferences, SceneGamePerbedaan::scene);
     fill(Destination::Maze, SceneGameLabirin::scene);
     fill(Destination::Result, SceneResult::scene);
+    fill(Destination::ParentalGate, ScenePersetujuan::scene);
+    fill(Destination::Settings, SceneSetting::scene);
+    fill(Destination::AppsWebView, SceneMore::scene);
+    fill(Destination::ExitScreen, SceneBye::scene);
     return rows;
 }

@@ -22,6 +22,9 @@ constexpr std::string_view kInstagramPageUrl = "https://www.instagram.com/lumowo
 constexpr std::string_view kTwitterPageUrl = "https://twitter.com/lumoworks";
 constexpr std::string_view kGooglePlusPageUrl = "https://plus.google.com/+lumoworks";
 constexpr std::string_view kStoreDetailsUrlPrefix = "https://play.google.com/store/apps/details?id=";
+constexpr std::string_view kAppsSiteUrl = "https://apps.lumoworks.com";
+constexpr std::string_view kStickerStorePageUrl = "https://stickers.lumoworks.com/set/tiko-tarmolin";
+constexpr std::array<std::string_view, 3> kBrowserSchemes = {"http", "https", "market"};
 
 namespace {
 

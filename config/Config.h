@@ -3,6 +3,7 @@
 // to read its own entries lives here and nowhere else: stored entries can be read
 // back only with exactly these values, so none of them may change once a build with
 // them has written data.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ extern const std::string_view kInstagramPageUrl;
 extern const std::string_view kTwitterPageUrl;
 extern const std::string_view kGooglePlusPageUrl;
 extern const std::string_view kStoreDetailsUrlPrefix;
+// The maker's apps site, whose brand pages the web view shows.
+extern const std::string_view kAppsSiteUrl;
+// The maker's sticker set in a sticker store, opened from the settings panel.
+extern const std::string_view kStickerStorePageUrl;
+// The only schemes the system browser is handed: web pages and the store's own links.
+extern const std::array<std::string_view, 3> kBrowserSchemes;
 
 }  // namespace config
 

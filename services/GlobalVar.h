@@ -103,8 +103,9 @@ public:
     // Platform: wrappers that do more.
     // Hands (writable folder + name, name) to the Java layer's copy to shared storage.
     static void jniCopyScreenshot(const std::string& fileName);
-    // Opens the address in the system browser.
-    static void jniShowUrl(const std::string& url);
+    // Opens the address in the system browser: only web and store links (http, https,
+    // market); anything else is refused with a log line. False when it was not handed on.
+    static bool jniShowUrl(const std::string& url);
     static void jniShowFB();
     static void jniShowInstagram();
     static void jniShowTwitter();

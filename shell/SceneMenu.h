@@ -92,8 +92,6 @@ private:
     void leaveForMoreApps();
 
     void cancelTitleEnd();
-    // A button leads away only to a screen that exists, and only while no way out is taken.
-    bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
     // The panel that takes the touches.
     int btnAktif = kMainPanel;

@@ -3,10 +3,9 @@
 #include "bridge/LumoAds.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
+#include "services/screen/Leaving.h"
 #include "shell/SceneMenu.h"
 
 namespace {
@@ -14,10 +13,6 @@ namespace {
 constexpr float kFadeToPageOrGame = 1;
 constexpr float kFadeToParentalGate = 0.5f;
 constexpr float kFadeToWebView = 0.35f;
-
-void fadeTo(eng::Scene* next, float seconds) {
-    if (next) eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(seconds, next));
-}
 
 // A wobble while the hub fades out.
 eng::FiniteTimeAction* wobble() {
@@ -43,7 +38,7 @@ void SceneMenu::afterClosing() {
 
 void SceneMenu::playStory() {
     unschedule("gantiIcon");
-    fadeTo(Destinations::scene(Destinations::page(idStory + 1)), kFadeToPageOrGame);
+    fadeTo(Destinations::page(idStory + 1), kFadeToPageOrGame);
 }
 
 // The result screen learns from these which game it follows and how to show its result.
@@ -53,7 +48,7 @@ void SceneMenu::playGames() {
     unschedule("gantiIcon");
     GlobalVar::resultsType = idGame == 3 ? 1 : 0;
     GlobalVar::resultsGame = idGame + 1;
-    fadeTo(Destinations::scene(Destinations::game(idGame + 1)), kFadeToPageOrGame);
+    fadeTo(Destinations::game(idGame + 1), kFadeToPageOrGame);
 }
 
 void SceneMenu::leaveForParents() {
@@ -67,7 +62,7 @@ void SceneMenu::leaveForParents() {
 // The music plays on into the gate.
 void SceneMenu::showForParents() {
     unschedule("gantiIcon");
-    fadeTo(Destinations::scene(Destination::ParentalGate), kFadeToParentalGate);
+    fadeTo(Destination::ParentalGate, kFadeToParentalGate);
 }
 
 void SceneMenu::leaveForMoreApps() {
@@ -81,7 +76,7 @@ void SceneMenu::leaveForMoreApps() {
     moreAppsIcon->runAction(wobble());
     moreAppsButton->runAction(wobble());
     unschedule("gantiIcon");
-    fadeTo(Destinations::scene(Destination::AppsWebView), kFadeToWebView);
+    fadeTo(Destination::AppsWebView, kFadeToWebView);
 }
 
 void SceneMenu::showExit() {
@@ -90,5 +85,5 @@ void SceneMenu::showExit() {
     LumoAudio::stopAllEffects();
     fallSilent();
     unschedule("gantiIcon");
-    eng::Director::getInstance()->replaceScene(Destinations::scene(Destination::ExitScreen));
+    switchTo(Destination::ExitScreen);
 }

@@ -60,6 +60,13 @@ bool ZipFile::fileExists(const std::string& name) const { return find(name) != n
 bool ZipFile::readEntry(size_t index, const ChunkSink& sink) {
     if (!isOpen() || index >= _entries.size()) return false;
     const zip_uint64_t entry = _entries[index].index;
+    // libzip leaks what it set up for an entry whose encryption it cannot read: such an
+    // entry is refused before it is opened.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(_archive, entry, 0, &stat) != 0) return false;
+    const bool encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+    if (encrypted && !zip_encryption_method_supported(stat.encryption_method, 0)) return false;
     zip_file_t* file = _password.empty() ? zip_fopen_index(_archive, entry, 0)
                                          : zip_fopen_index_encrypted(_archive, entry, 0, _password.c_str());
     if (!file) return false;

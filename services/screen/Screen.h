@@ -10,6 +10,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Layer.h"
+#include "services/screen/Destinations.h"
 
 namespace eng {
 class Event;
@@ -29,6 +30,8 @@ protected:
     // True for the first way out only.
     bool takeWayOut();
     bool wayOutTaken() const { return state != State::Open; }
+    // A button leads away only to a screen that exists, and only while no way out is taken.
+    bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
     // Called by the closing step; from then on the screen plays nothing.
     void fallSilent() { state = State::Silent; }

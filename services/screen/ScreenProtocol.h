@@ -1,7 +1,8 @@
 #pragma once
 // What every screen does the same way.
-// - Its scene: one new layer of the screen, initialised, tagged 1, in a new scene. A
-//   layer that cannot be made leaves the scene empty: callers always get a scene.
+// - Its scene: one new layer of the screen, initialised, tagged 1 (unless the screen is
+//   one of the few that are not), in a new scene. A layer that cannot be made leaves the
+//   scene empty: callers always get a scene.
 // - Its input: one swallowing one-by-one touch listener bound to its onTouchBegan,
 //   onTouchMoved and onTouchEnded, and a key listener bound to its onKeyReleased, both
 //   at the screen's scene-graph priority, so they go with the screen.
@@ -13,10 +14,10 @@
 #include "services/screen/Screen.h"
 
 template <typename Layer>
-eng::Scene* sceneWithScreen() {
+eng::Scene* sceneWithScreen(bool tagged = true) {
     eng::Scene* scene = eng::Scene::create();
     if (Layer* screen = eng::createNode<Layer>()) {
-        screen->setTag(1);
+        if (tagged) screen->setTag(1);
         scene->addChild(screen);
     }
     return scene;

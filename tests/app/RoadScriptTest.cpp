@@ -1,6 +1,8 @@
-// The road scripts through the real runner: from the splash screen to page 1 and back to
-// the menu hub, and through the games to the result screen, by taps and drags at design
-// points, with every screen change in the trace.
+// The road scripts through the real runner, by taps and drags at design points, with
+// every screen change in the trace: from the splash screen to page 1 and back to the menu
+// hub; through the games to the result screen; and the grown-ups' road from the hub
+// through the parental gate, the settings panel, the web view and the exit screen to the
+// end of the app.
 #include "tests/app/ScriptRunTest.h"
 
 namespace {
@@ -37,6 +39,21 @@ TEST_F(RoadScriptTest, TapsLeadIntoTheMazeAndThroughFindTheDifferencesToTheResul
                   {14, "transition", "fade"}, {14, "scene", "SceneGameLabirin"}, {18.5, "scene", "SceneMenu"},
                   {22, "transition", "fade"}, {22, "scene", "SceneGamePerbedaan"}, {112, "transition", "fade_tr"},
                   {112, "scene", "SceneResult"}, {114.5, "transition", "fade"}, {114.5, "scene", "SceneMenu"}});
+}
+
+// The seed the script was written for makes the gate name the objects it taps. The gate
+// after the button's bounce, the panel after the open button's, the hub 0.4 s after Close,
+// the web view at once and the hub again at its exit link; the exit screen at once, and
+// the end of the app 2 s later, before the run's 40 s.
+TEST_F(RoadScriptTest, TapsLeadAlongTheGrownUpsRoadToTheEndOfTheApp) {
+    expectEvents(run(TIKO_GROWN_UPS_SCRIPT, 40, 6),
+                 {{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
+                  {12.5, "transition", "fade"}, {12.5, "scene", "ScenePersetujuan"},
+                  {16.4, "transition", "fade"}, {16.4, "scene", "SceneSetting"},
+                  {18.4, "transition", "fade"}, {18.4, "scene", "SceneMenu"},
+                  {20, "transition", "fade"}, {20, "scene", "SceneMore"},
+                  {22, "transition", "fade"}, {22, "scene", "SceneMenu"},
+                  {26, "scene", "SceneBye"}, {28, "exit", ""}});
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void ScriptRunTest::SetUp() {
     ASSERT_TRUE(placeholders::writeAll(assets(), &error)) << error;
 }
 
-std::vector<TimedEvent> ScriptRunTest::run(const std::string& scriptFile, double seconds) {
+std::vector<TimedEvent> ScriptRunTest::run(const std::string& scriptFile, double seconds,
+                                           std::optional<uint32_t> seed) {
     std::ifstream in(scriptFile);
     std::stringstream text;
     text << in.rdbuf();
@@ -23,12 +24,14 @@ std::vector<TimedEvent> ScriptRunTest::run(const std::string& scriptFile, double
     runner::Options options;
     options.headless = true;
     options.seconds = seconds;
+    options.seed = seed;
     runner::Runner app(options, script.events);
     std::vector<TimedEvent> seen;
     eng::Trace::setSink([&](const std::string& event, const eng::TraceFields& fields) {
         const TraceEvent e{event, fields};
         if (event == "scene") seen.push_back({app.time(), event, e.field("name")});
         if (event == "transition") seen.push_back({app.time(), event, e.field("kind")});
+        if (event == "exit") seen.push_back({app.time(), event, ""});
     });
     EXPECT_EQ(app.run(), 0);
     return seen;

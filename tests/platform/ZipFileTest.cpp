@@ -175,6 +175,21 @@ TEST_F(ZipFileTest, AFlippedByteInAnEncryptedEntryFailsItsCheck) {
     EXPECT_FALSE(ok);
 }
 
+// Flagged for the strong encryption the reader does not know: a failure, and nothing of
+// the attempt left behind (the sanitizer build checks for leaks).
+TEST_F(ZipFileTest, AnEntryInAnUnknownEncryptionIsAFailure) {
+    std::string strong = kInfoZip;
+    const size_t local = 6, central = strong.find("PK\x01\x02") + 8;
+    strong[local] = strong[central] = static_cast<char>(0x49);  // encrypted, data descriptor, strong
+    ASSERT_TRUE(fixtures::writeFile(archive, strong));
+    for (const char* password : {"pw", ""}) {
+        ZipFile zip(archive, "", password);
+        bool ok = true;
+        EXPECT_TRUE(zip.getFileData("secret.txt", &ok).empty());
+        EXPECT_FALSE(ok);
+    }
+}
+
 TEST_F(ZipFileTest, APasswordDoesNotHinderPlainEntries) {
     ASSERT_TRUE(fixtures::writeZip(archive, {{"plain.txt", "open"}}));
     ZipFile zip(archive, "", "any password");

@@ -154,8 +154,32 @@ TEST_F(Wrappers, ShowUrlOpensTheAddressInTheBrowser) {
     EXPECT_EQ(eng::Application::openedUrls(), std::vector<std::string>{"https://example.com/stiker"});
 }
 
+// Only web and store links reach the browser; anything else is refused with a log line.
+TEST_F(Wrappers, ShowUrlOpensOnlyWebAndStoreLinks) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"http://example.com/", true},        {"HTTPS://example.com/a?b=c", true},
+        {"market://details?id=x", true},      {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false},       {"file:///data/data/app/secret", false},
+        {"intent://scan/#Intent;end", false}, {"data:text/html,<b>x</b>", false},
+        {" https://example.com/", false},     {"example.com/https:", false},
+        {"", false},                          {"webapp:exit", false},
+    };
+    TestApplication app;
+    for (const Case& c : cases) {
+        eng::Application::clearOpenedUrls();
+        eng::Log::clear();
+        EXPECT_EQ(GlobalVar::jniShowUrl(c.url), c.opened) << c.url;
+        EXPECT_EQ(eng::Application::openedUrls().size(), c.opened ? 1u : 0u) << c.url;
+        EXPECT_EQ(eng::Log::contains("Refused"), !c.opened) << c.url;
+    }
+}
+
 TEST_F(Wrappers, ShowUrlWithoutAnApplicationIsLoggedOnly) {
-    GlobalVar::jniShowUrl("https://example.com/");
+    EXPECT_FALSE(GlobalVar::jniShowUrl("https://example.com/"));
     EXPECT_TRUE(eng::Application::openedUrls().empty());
     EXPECT_TRUE(eng::Log::contains("https://example.com/"));
 }

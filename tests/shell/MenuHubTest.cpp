@@ -1,7 +1,5 @@
 #include "tests/shell/MenuHubTest.h"
 
-#include <algorithm>
-
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemToggle.h"
 #include "engine/nodes/Sprite.h"
@@ -18,18 +16,6 @@ eng::Vec2 preview(int index) {
 }
 eng::Vec2 gameButton(int index) { return {128.0f + 256.0f * index, 384}; }
 }  // namespace hub
-
-namespace {
-eng::Sprite* findPicture(eng::Node* node, const std::string& name, int& skip) {
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) {
-        const eng::Texture2D* texture = sprite->getTexture();
-        if (texture && texture->getPath().ends_with("/" + name) && skip-- == 0) return sprite;
-    }
-    for (eng::Node* child : node->getChildren())
-        if (eng::Sprite* found = findPicture(child, name, skip)) return found;
-    return nullptr;
-}
-}  // namespace
 
 // The hub's ways out lead nowhere unless a test puts a stand-in in their rows; every
 // story page can be chosen.
@@ -50,7 +36,7 @@ void MenuHubTest::settle() { advance(1.0f); }
 eng::Node* MenuHubTest::hubLayer() const { return runningScene()->getChildByTag(1); }
 
 eng::Sprite* MenuHubTest::picture(const std::string& name, int nth) const {
-    return findPicture(hubLayer(), name, nth);
+    return pictureUnder(hubLayer(), name, nth);
 }
 
 eng::Node* MenuHubTest::panel(int index) const {
@@ -64,12 +50,6 @@ eng::MenuItemToggle* MenuHubTest::musicToggle() const {
     for (eng::Node* child : hubLayer()->getChildren())
         if (auto* menu = dynamic_cast<eng::Menu*>(child)) return dynamic_cast<eng::MenuItemToggle*>(menu->getChildren()[0]);
     return nullptr;
-}
-
-int MenuHubTest::played(const std::string& sound) const {
-    const std::vector<std::string> paths = effectPaths();
-    return static_cast<int>(
-        std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return p.ends_with(sound + ".ogg"); }));
 }
 
 std::vector<std::string> MenuHubTest::scenesEntered() const {

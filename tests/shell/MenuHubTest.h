@@ -52,9 +52,6 @@ protected:
     eng::Node* exitDialog() const { return panel(2); }
     eng::MenuItemToggle* musicToggle() const;
 
-    // How many times this sound effect ("sfx/touch") was played so far.
-    int played(const std::string& sound) const;
-    int count(const std::string& event) const { return static_cast<int>(events(event).size()); }
     std::vector<std::string> scenesEntered() const;
 
 private:

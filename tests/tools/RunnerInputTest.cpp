@@ -10,7 +10,7 @@ using runner::ScriptEvent;
 
 TEST(RunnerOptions, ReadsEveryOption) {
     auto r = runner::parseOptions({"--assets", "a", "--data", "d", "--frame", "1920x1080", "--headless", "--seconds",
-                                   "40", "--script", "s.txt", "--trace"});
+                                   "40", "--script", "s.txt", "--trace", "--seed", "4294967295"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.assets, "a");
     EXPECT_EQ(r.options.data, "d");
@@ -19,6 +19,7 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(r.options.seconds, 40.0);
     EXPECT_EQ(r.options.script, "s.txt");
     EXPECT_TRUE(r.options.trace);
+    EXPECT_EQ(r.options.seed, 4294967295u);
 }
 
 TEST(RunnerOptions, BadCommandLinesAreNamed) {
@@ -32,6 +33,9 @@ TEST(RunnerOptions, BadCommandLinesAreNamed) {
         {{"--frame", "0x768"}, "--frame wants WIDTHxHEIGHT in pixels, got '0x768'"},
         {{"--seconds", "-1"}, "--seconds wants a number of seconds, got '-1'"},
         {{"--seconds", "soon"}, "--seconds wants a number of seconds, got 'soon'"},
+        {{"--seed", "-1"}, "--seed wants a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--seed", "7x"}, "--seed wants a whole number from 0 to 4294967295, got '7x'"},
     };
     for (const auto& c : cases) EXPECT_EQ(runner::parseOptions(c.args).error, c.error);
 }

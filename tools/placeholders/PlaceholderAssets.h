@@ -20,7 +20,7 @@ struct AssetSet {
 };
 
 // One set a screen (the story frame's buttons are one set of their own), each in the
-// file of its folder: ShellAssets.cpp, StoryAssets.cpp, ...
+// file of its folder: ShellAssets.cpp, StoryAssets.cpp, GrownUpsAssets.cpp, ...
 extern const AssetSet kSplash;
 extern const AssetSet kMenu;
 extern const AssetSet kStoryFrame;
@@ -35,11 +35,16 @@ extern const AssetSet kSpellTheWord;
 extern const AssetSet kTapTheMonkey;
 extern const AssetSet kMaze;
 extern const AssetSet kFindTheDifferences;
+extern const AssetSet kParentalGate;
+extern const AssetSet kSettings;
+extern const AssetSet kAppsWebView;
+extern const AssetSet kExitScreen;
 
 // Every set above, for writeAll.
-inline const AssetSet* const kAllSets[] = {&kSplash, &kMenu,   &kStoryFrame,   &kPage1,        &kPage6,  &kPage7,
-                                           &kPage8,  &kPage9,  &kEnding,       &kResult,       &kSpellTheWord,
-                                           &kTapTheMonkey, &kMaze, &kFindTheDifferences};
+inline const AssetSet* const kAllSets[] = {&kSplash,       &kMenu,          &kStoryFrame,   &kPage1,        &kPage6,
+                                           &kPage7,        &kPage8,         &kPage9,        &kEnding,       &kResult,
+                                           &kSpellTheWord, &kTapTheMonkey,  &kMaze,         &kFindTheDifferences,
+                                           &kParentalGate, &kSettings,      &kAppsWebView,  &kExitScreen};
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
 // first file that cannot be written.

@@ -24,7 +24,9 @@ bool parseFrame(const std::string& text, eng::Size& out) {
 
 const char* usage() {
     return "usage: tiko [--assets DIR] [--data DIR] [--frame WxH] [--headless] [--seconds S]\n"
-           "            [--script FILE] [--trace]\n";
+           "            [--script FILE] [--trace] [--seed N]\n"
+           "  --seed N  seeds the shared random engine (0 .. 4294967295), so that a run that\n"
+           "            draws at random (the parental gate's objects) can be repeated\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -67,6 +69,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.seconds = s;
+        } else if (arg == "--seed") {
+            if (!value(text)) return result;
+            uint32_t seed = 0;
+            const char* end = text.data() + text.size();
+            auto [p, ec] = std::from_chars(text.data(), end, seed);
+            if (ec != std::errc() || p != end || text.empty()) {
+                result.error = "--seed wants a whole number from 0 to 4294967295, got '" + text + "'";
+                return result;
+            }
+            o.seed = seed;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -1,5 +1,6 @@
 #pragma once
 // The runner's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct Options {
     eng::Size frame{1024, 768};
     bool headless = false;
     std::optional<double> seconds;
+    // Seeds the shared random engine, so that a run with random draws can be repeated.
+    std::optional<uint32_t> seed;
     std::string script;
     bool trace = false;
     bool help = false;

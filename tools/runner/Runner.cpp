@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/WebView.h"
@@ -21,6 +22,7 @@ Runner::Runner(Options options, std::vector<ScriptEvent> script)
     : _options(std::move(options)), _script(std::move(script)) {}
 
 void Runner::launch() {
+    if (_options.seed) eng::seedRandom(*_options.seed);
     eng::GLView::setDefaultFrameSize(_options.frame);
     if (tiko_application_init) tiko_application_init(nullptr);
     eng::Application* app = eng::Application::getInstance();

@@ -1,8 +1,12 @@
 #include "tests/support/app/ScreenTest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -31,6 +35,17 @@ void resetSharedState() {
     LumoAudio::_autoLanguage = true;
     LumoUserData::_raw.clear();
     LumoRes::respath.clear();
+}
+
+// Counts down skip over the matches on the way.
+eng::Sprite* findPicture(eng::Node* node, const std::string& name, int& skip) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) {
+        const eng::Texture2D* texture = sprite->getTexture();
+        if (texture && texture->getPath().ends_with("/" + name) && skip-- == 0) return sprite;
+    }
+    for (eng::Node* child : node->getChildren())
+        if (eng::Sprite* found = findPicture(child, name, skip)) return found;
+    return nullptr;
 }
 }  // namespace
 
@@ -101,6 +116,27 @@ std::vector<std::string> ScreenTest::effectPaths() const {
     std::vector<std::string> paths;
     for (const auto& e : player->effects()) paths.push_back(e.request.path);
     return paths;
+}
+
+int ScreenTest::played(const std::string& sound) const {
+    const std::vector<std::string> paths = effectPaths();
+    return static_cast<int>(
+        std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return p.ends_with(sound + ".ogg"); }));
+}
+
+eng::Sprite* ScreenTest::pictureUnder(eng::Node* root, const std::string& name, int nth) {
+    return findPicture(root, name, nth);
+}
+
+void ScreenTest::at(double seconds) {
+    while (eng::Director::getInstance()->getTotalTime() < seconds - 1e-6) frames(1);
+}
+
+std::string caseName(const char* text) {
+    std::string name;
+    for (const char* p = text; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
 }
 
 std::string ScreenTest::currentScreen() const {

@@ -15,6 +15,11 @@
 #include "tests/support/fixtures/Fixtures.h"
 #include "tools/placeholders/PlaceholderAssets.h"
 
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
 namespace test {
 
 struct TraceEvent {
@@ -23,6 +28,9 @@ struct TraceEvent {
     // The field's text, or its number as text; empty when absent.
     std::string field(const std::string& key) const;
 };
+
+// A parameterised case's name for the test's name: its letters and digits.
+std::string caseName(const char* text);
 
 class ScreenTest : public EngineTest {
 protected:
@@ -42,6 +50,14 @@ protected:
     std::vector<TraceEvent> events(const std::string& event) const;
     // Paths of the effects played so far, in order.
     std::vector<std::string> effectPaths() const;
+    // How many times this sound effect ("sfx/touch") was played so far.
+    int played(const std::string& sound) const;
+    int count(const std::string& event) const { return static_cast<int>(events(event).size()); }
+    // The nth sprite under root (root included, depth first) showing this picture
+    // ("ButtonClose.png"); null when there is none.
+    static eng::Sprite* pictureUnder(eng::Node* root, const std::string& name, int nth = 0);
+    // Steps frames until this many seconds of engine time have passed.
+    static void at(double seconds);
     // The screen class whose layer entered last ("SceneMenu"), empty before any.
     std::string currentScreen() const;
 
