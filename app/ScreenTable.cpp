@@ -1,4 +1,6 @@
 // Every screen of the app in its row. A screen that lands fills its row here.
+#include "games/SceneGameLabirin.h"
+#include "games/SceneGamePerbedaan.h"
 #include "games/SceneGameTapTap.h"
 #include "games/SceneGameTebakKata.h"
 #include "games/SceneResult.h"
@@ -35,6 +37,8 @@ Destinations::Table Destinations::builtScreens() {
     fill(Destination::Ending, SceneTamat::scene);
     fill(Destination::SpellTheWord, SceneGameTebakKata::scene);
     fill(Destination::TapTheMonkey, SceneGameTapTap::scene);
+    fill(Destination::FindTheDifferences, SceneGamePerbedaan::scene);
+    fill(Destination::Maze, SceneGameLabirin::scene);
     fill(Destination::Result, SceneResult::scene);
     fill(Destination::ParentalGate, ScenePersetujuan::scene);
     fill(Destination::Settings, SceneSetting::scene);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kTickingFrom = 9;
 constexpr float kFadeHome = 1;
 
 eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, eng::TextHAlignment alignment,
@@ -28,10 +27,10 @@ eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, eng::TextHA
 
 }  // namespace
 
-void GameScreen::addHomeButton() {
+void GameScreen::addHomeButton(const eng::Vec2& at) {
     btnHome = LumoRes::createButton("ButtonHome.png", [this](eng::Ref* sender) { defaultButtonCallback(sender); },
                                     0, false);
-    btnHome->setPosition(50, 718);
+    btnHome->setPosition(at);
     eng::Menu* menu = eng::Menu::create({btnHome});
     menu->setPosition(0, 0);
     addChild(menu, 1);
@@ -49,7 +48,7 @@ void GameScreen::showScore() { scoreLabel->setString(scoreText(skor)); }
 
 void GameScreen::countSecond() {
     --waktu;
-    if (waktu <= kTickingFrom) playSound("sfx/timetick");
+    if (waktu <= rules.tickingFrom) playSound(rules.tickSound);
     timerLabel->setString(timerText(waktu));
 }
 
@@ -84,8 +83,9 @@ void GameScreen::afterClosing() {
     fallSilent();
     eng::Scene* next = Destinations::scene(toResult ? Destination::Result : Destination::Menu);
     if (!next) return;
-    eng::Director::getInstance()->replaceScene(toResult ? rules.fadeToResult(next)
-                                                        : eng::TransitionFade::create(kFadeHome, next));
+    if (toResult) next = rules.fadeToResult(next);
+    else if (rules.fadeHome) next = eng::TransitionFade::create(kFadeHome, next);
+    eng::Director::getInstance()->replaceScene(next);
 }
 
 // The result screen reads these four, in this order of writing.

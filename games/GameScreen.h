@@ -33,16 +33,19 @@ protected:
         int number;  // GlobalVar::resultsGame's numbering
         StarLadder ladder;
         eng::Scene* (*fadeToResult)(eng::Scene* result);
+        const char* tickSound = "sfx/timetick";
+        int tickingFrom = 9;  // seconds left
+        bool fadeHome = true;
     };
     explicit GameScreen(const Rules& gameRules) : rules(gameRules) {}
 
-    void addHomeButton();
+    void addHomeButton(const eng::Vec2& at = {50, 718});
     // The time left (waktu) sits left in its panel, the score right in its own.
     void addTimerLabel(eng::Node* panel);
     void addScoreLabel(eng::Node* panel);
     // The score with at least four digits ("0020").
     void showScore();
-    // One second less, shown; the last ten seconds tick.
+    // One second less, shown; the last seconds tick.
     void countSecond();
     // Time is up: true when the result is to be handed over (Home was not pressed first).
     bool takeTimeUp();

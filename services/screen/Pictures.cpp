@@ -6,15 +6,11 @@
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoRes.h"
 
-namespace {
-
 eng::Texture2D* textureFromPath(const std::string& path) {
     eng::Texture2D* texture = eng::TextureCache::getInstance().addImage(path);
     if (!texture) LumoRes::reportMissing(path);
     return texture;
 }
-
-}  // namespace
 
 eng::Sprite* addPicture(eng::Node* parent, const std::string& name, const eng::Vec2& at) {
     eng::Sprite* sprite = LumoRes::createSprite(name, false);

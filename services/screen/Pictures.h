@@ -10,6 +10,7 @@
 
 namespace eng {
 class Animation;
+class Texture2D;
 }  // namespace eng
 
 // A picture by name from the resource root's "gfx/", placed and added to parent.
@@ -19,6 +20,8 @@ eng::Sprite* addPicture(eng::Node* parent, const std::string& name, const eng::V
 // resource root): whole, or one cell of a frame sheet, a rectangle measured from the
 // picture's top left corner.
 eng::Sprite* spriteFromPath(const std::string& path);
+// The texture alone (for particles); null when missing.
+eng::Texture2D* textureFromPath(const std::string& path);
 eng::Sprite* spriteFromPath(const std::string& path, const eng::Rect& cell);
 
 // The sheet's cells in order, `delay` seconds each, `loops` times. Over a missing sheet

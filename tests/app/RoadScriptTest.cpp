@@ -30,6 +30,17 @@ TEST_F(RoadScriptTest, TapsLeadFromTheMenuThroughTheGamesAndTheResultScreen) {
                   {125.5, "scene", "SceneGameTapTap"}});
 }
 
+// The maze half a second after its button (14 s), the hub again after Home's bounce (18.5
+// s, no transition); find the differences at 22 s, the result screen when its 90 s are up
+// (112 s), and the hub after the menu button's bounce.
+TEST_F(RoadScriptTest, TapsLeadIntoTheMazeAndThroughFindTheDifferencesToTheResultScreen) {
+    expectEvents(run(TIKO_MAZE_ROAD_SCRIPT, 120),
+                 {{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
+                  {14, "transition", "fade"}, {14, "scene", "SceneGameLabirin"}, {18.5, "scene", "SceneMenu"},
+                  {22, "transition", "fade"}, {22, "scene", "SceneGamePerbedaan"}, {112, "transition", "fade_tr"},
+                  {112, "scene", "SceneResult"}, {114.5, "transition", "fade"}, {114.5, "scene", "SceneMenu"}});
+}
+
 // The seed the script was written for makes the gate name the objects it taps. The gate
 // after the button's bounce, the panel after the open button's, the hub 0.4 s after Close,
 // the web view at once and the hub again at its exit link; the exit screen at once, and

@@ -1,5 +1,7 @@
 // A game whose pictures are all missing still plays out its time and hands over its result.
 #include "engine/base/Log.h"
+#include "games/SceneGameLabirin.h"
+#include "games/SceneGamePerbedaan.h"
 #include "games/SceneGameTapTap.h"
 #include "games/SceneGameTebakKata.h"
 #include "services/GlobalVar.h"
@@ -29,6 +31,17 @@ TEST_F(MissingPicturesTest, SpellTheWord) {
 TEST_F(MissingPicturesTest, TapTheMonkey) {
     playsOutItsTime<SceneGameTapTap>(96.0f, 2);
     EXPECT_TRUE(eng::Log::contains("HILANG gfx/SceneGameTapTap/Musuh.png"));
+}
+
+TEST_F(MissingPicturesTest, FindTheDifferences) {
+    playsOutItsTime<SceneGamePerbedaan>(91.5f, 3);
+    EXPECT_TRUE(eng::Log::contains("HILANG gfx/SceneGamePerbedaan/Gambar1A.jpg"));
+}
+
+// No character to draw from: the mazes stand and the time runs out.
+TEST_F(MissingPicturesTest, Maze) {
+    playsOutItsTime<SceneGameLabirin>(182.5f, 4);
+    EXPECT_TRUE(eng::Log::contains("HILANG gfx/SceneGameLabirin/LabirinCharaDepan.png"));
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_P(PlayAgainTest, ReopensTheSameGame) {
 
 INSTANTIATE_TEST_SUITE_P(EveryGameNumber, PlayAgainTest,
                          ::testing::Values(PlayAgain{1, "SceneGameTebakKata"}, PlayAgain{2, "SceneGameTapTap"},
-                                           PlayAgain{3, "GameStandIn"}, PlayAgain{4, "GameStandIn"},
+                                           PlayAgain{3, "SceneGamePerbedaan"}, PlayAgain{4, "SceneGameLabirin"},
                                            PlayAgain{0, "MenuStandIn"}, PlayAgain{-1, ""}, PlayAgain{5, ""}));
 
 TEST_F(SceneResultTest, AGameNotBuiltYetTakesNoTouch) {

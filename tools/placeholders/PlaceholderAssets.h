@@ -40,6 +40,8 @@ extern const AssetSet kEnding;
 extern const AssetSet kResult;
 extern const AssetSet kSpellTheWord;
 extern const AssetSet kTapTheMonkey;
+extern const AssetSet kMaze;
+extern const AssetSet kFindTheDifferences;
 extern const AssetSet kParentalGate;
 extern const AssetSet kSettings;
 extern const AssetSet kAppsWebView;
@@ -47,9 +49,10 @@ extern const AssetSet kExitScreen;
 
 // Every set above, for writeAll.
 inline const AssetSet* const kAllSets[] = {
-    &kSplash, &kMenu,   &kStoryFrame,   &kPage1,        &kPage2,        &kPage3,    &kPage4,       &kPage5,
-    &kPage6,  &kPage7,  &kPage8,        &kPage9,        &kEnding,       &kResult,   &kSpellTheWord, &kTapTheMonkey,
-    &kParentalGate,     &kSettings,     &kAppsWebView,  &kExitScreen,
+    &kSplash,       &kMenu,          &kStoryFrame, &kPage1,       &kPage2,   &kPage3,       &kPage4,
+    &kPage5,        &kPage6,         &kPage7,      &kPage8,       &kPage9,   &kEnding,      &kResult,
+    &kSpellTheWord, &kTapTheMonkey,  &kMaze,       &kFindTheDifferences,     &kParentalGate, &kSettings,
+    &kAppsWebView,  &kExitScreen,
 };
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
