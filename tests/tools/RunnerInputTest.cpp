@@ -10,7 +10,7 @@ using runner::ScriptEvent;
 
 TEST(RunnerOptions, ReadsEveryOption) {
     auto r = runner::parseOptions({"--assets", "a", "--data", "d", "--frame", "1920x1080", "--headless", "--seconds",
-                                   "40", "--script", "s.txt", "--trace", "--seed", "4294967295"});
+                                   "40", "--script", "s.txt", "--trace", "--seed", "4294967295", "--monkey", "500"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.assets, "a");
     EXPECT_EQ(r.options.data, "d");
@@ -20,6 +20,7 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(r.options.script, "s.txt");
     EXPECT_TRUE(r.options.trace);
     EXPECT_EQ(r.options.seed, 4294967295u);
+    EXPECT_EQ(r.options.monkey, 500u);
 }
 
 TEST(RunnerOptions, BadCommandLinesAreNamed) {
@@ -36,6 +37,8 @@ TEST(RunnerOptions, BadCommandLinesAreNamed) {
         {{"--seed", "-1"}, "--seed wants a whole number from 0 to 4294967295, got '-1'"},
         {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295, got '4294967296'"},
         {{"--seed", "7x"}, "--seed wants a whole number from 0 to 4294967295, got '7x'"},
+        {{"--monkey", "0"}, "--monkey wants a number of events, got '0'"},
+        {{"--monkey", "many"}, "--monkey wants a number of events, got 'many'"},
     };
     for (const auto& c : cases) EXPECT_EQ(runner::parseOptions(c.args).error, c.error);
 }

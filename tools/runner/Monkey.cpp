@@ -42,16 +42,17 @@ void collect(const eng::Node* node, std::vector<eng::Rect>& targets) {
     for (const eng::Node* child : node->getChildren()) {
         if (!child->isVisible()) continue;
         const eng::Size& size = child->getContentSize();
-        if (size.width > 0 && size.height > 0) {
-            const eng::Rect box = worldBox(child);
-            const bool onScreen = box.intersectsRect(kScreen);
-            if (auto* item = dynamic_cast<const eng::MenuItem*>(child); item && item->isEnabled() && onScreen) {
-                targets.insert(targets.end(), kMenuItemWeight, box);
-            } else if (dynamic_cast<const eng::Sprite*>(child) && onScreen &&
-                       box.size.width * box.size.height < kScreen.size.width * kScreen.size.height / 2) {
-                targets.push_back(box);
-            }
+        const bool sized = size.width > 0 && size.height > 0;
+        const eng::Rect box = sized ? worldBox(child) : eng::Rect();
+        const bool onScreen = sized && box.intersectsRect(kScreen);
+        // An item's pictures are the item: they are not aimed at apart from it.
+        if (auto* item = dynamic_cast<const eng::MenuItem*>(child)) {
+            if (item->isEnabled() && onScreen) targets.insert(targets.end(), kMenuItemWeight, box);
+            continue;
         }
+        if (dynamic_cast<const eng::Sprite*>(child) && onScreen &&
+            box.size.width * box.size.height < kScreen.size.width * kScreen.size.height / 2)
+            targets.push_back(box);
         collect(child, targets);
     }
 }
