@@ -40,6 +40,9 @@ private:
     bool _cancelled = false;
 };
 
+// Tolerance of the shared clock, well below one frame.
+inline constexpr double kActionTimeEpsilon = 1e-6;
+
 // An action with a known length; zero for instant actions. Time is kept in double from
 // the frame clock down through every composite: sixty steps of 1/60 add up to one
 // second, and the boundaries of a timeline of any length fall on their frames.
@@ -49,9 +52,12 @@ public:
     // The length composites add up and place their children by.
     double getExactDuration() const { return _duration; }
     void startWithTarget(Node* target) override;
-    bool isDone() const override;
-    void step(float dt) override { advance(dt); }
-    void advance(double dt);
+    bool isDone() const final { return isAtEnd(_elapsed); }
+    void step(float dt) final { advance(dt); }
+    void advance(double dt) {
+        _elapsed += dt;
+        updateToElapsed(isDone() ? _duration : _elapsed);
+    }
     double getElapsed() const { return _elapsed; }
     // Brings the action to this many seconds after its start: composites drive their
     // children so, on the shared clock. By default update(elapsed / duration), uncut, as
@@ -61,7 +67,7 @@ public:
 protected:
     explicit FiniteTimeAction(double duration) : _duration(duration < 0 ? 0 : duration) {}
     // For composites: within the epsilon of the end counts as the end.
-    bool isAtEnd(double elapsed) const;
+    bool isAtEnd(double elapsed) const { return elapsed >= _duration - kActionTimeEpsilon; }
 
     double _duration = 0;
     double _elapsed = 0;
@@ -85,8 +91,5 @@ protected:
 private:
     bool _executed = false;
 };
-
-// Tolerance of the shared clock, well below one frame.
-inline constexpr double kActionTimeEpsilon = 1e-6;
 
 }  // namespace eng

@@ -19,6 +19,7 @@ void ActionManager::addAction(Action* action, Node* target) {
 void ActionManager::markRemoved(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
+    _anyRemoved = true;
     entry.action->cancel();
     --entry.target->_actionCount;
     --_live;
@@ -79,8 +80,10 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    if (_compacting) return;
+    if (_compacting || !_anyRemoved) return;
     _compacting = true;
+    // What the releases below stop waits for the next compaction.
+    _anyRemoved = false;
     size_t kept = 0;
     for (size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].removed) {

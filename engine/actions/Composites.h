@@ -1,6 +1,7 @@
 #pragma once
 // Actions made of actions: one after another, side by side, repeated.
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -21,10 +22,17 @@ public:
     void updateToElapsed(double elapsed) override;
 
 private:
-    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    // A child and its place on the sequence's clock. Before `limit` (its end less the
+    // clock's tolerance, never past the sequence's own) it is still running.
+    struct Step {
+        FiniteTimeAction* action;
+        double start;
+        double limit;
+    };
+    explicit Sequence(std::vector<Step> steps);
+    static Sequence* createFrom(std::span<FiniteTimeAction* const> actions);
 
-    std::vector<FiniteTimeAction*> _actions;
-    std::vector<double> _starts;
+    std::vector<Step> _steps;
     size_t _current = 0;
     bool _currentStarted = false;
 };
@@ -42,10 +50,16 @@ public:
     void updateToElapsed(double elapsed) override;
 
 private:
-    explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
+    // A child, the time from which it counts as ended, and whether it has.
+    struct Part {
+        FiniteTimeAction* action;
+        double limit;
+        bool finished;
+    };
+    explicit Spawn(std::vector<Part> parts);
+    static Spawn* createFrom(std::span<FiniteTimeAction* const> actions);
 
-    std::vector<FiniteTimeAction*> _actions;
-    std::vector<bool> _finished;
+    std::vector<Part> _parts;
 };
 
 // Runs its action a number of times; leftover time of a round starts the next round.
@@ -61,11 +75,15 @@ public:
 
 private:
     Repeat(FiniteTimeAction* action, unsigned times);
+    // Places the round that `_completed` names on the clock.
+    void placeRound();
 
     FiniteTimeAction* _inner;
     unsigned _times;
     unsigned _completed = 0;
     bool _innerStarted = false;
+    double _roundStart = 0;
+    double _roundLimit = 0;  // before it the round runs on, as for a sequence's step
 };
 
 class RepeatForever : public Action {
