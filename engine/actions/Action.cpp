@@ -13,10 +13,6 @@ void FiniteTimeAction::startWithTarget(Node* target) {
     _elapsed = 0;
 }
 
-void FiniteTimeAction::updateToElapsed(double elapsed) {
-    update(_duration > 0 ? static_cast<float>(elapsed / _duration) : 1.0f);
-}
-
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     _executed = false;

@@ -67,10 +67,10 @@ void ActionManager::update(float dt) {
             e.started = true;
             action->startWithTarget(e.target);
         }
-        action->step(dt);
+        const bool done = action->stepAndCheckDone(dt);
         // The step may have started actions (reallocating) or removed this one.
         Entry& after = _entries[i];
-        if (!after.removed && action->isDone()) {
+        if (!after.removed && done) {
             action->stop();
             markRemoved(after);
         }

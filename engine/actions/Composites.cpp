@@ -41,7 +41,8 @@ Sequence* Sequence::createFrom(std::span<FiniteTimeAction* const> actions) {
     return s;
 }
 
-Sequence::Sequence(std::vector<Step> steps) : ActionInterval(endOf(steps)), _steps(std::move(steps)) {
+Sequence::Sequence(std::vector<Step> steps)
+    : ActionInterval(endOf(steps), Drives::Others), _steps(std::move(steps)) {
     for (auto& step : _steps) {
         step.action->retain();
         step.limit = std::min(step.start + step.action->getExactDuration() - kActionTimeEpsilon,
@@ -57,11 +58,13 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _current = 0;
     _currentStarted = false;
+    _path.forget();
 }
 
 void Sequence::stop() {
     if (_currentStarted && _current < _steps.size()) _steps[_current].action->stop();
     _currentStarted = false;
+    _path.forget();
     ActionInterval::stop();
 }
 
@@ -72,7 +75,20 @@ void Sequence::cancel() {
 
 void Sequence::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
-void Sequence::updateToElapsed(double now) {
+void Sequence::driveToElapsed(double now) {
+    if (_path.drive(now)) return;
+    moveOn(now);
+    _path.follow(*this);
+}
+
+FiniteTimeAction* Sequence::runningChild(Placement& placement) const {
+    if (!_currentStarted) return nullptr;
+    const Step& step = _steps[_current];
+    placement = {step.start, step.limit, true};
+    return step.action;
+}
+
+void Sequence::moveOn(double now) {
     Node* target = _target;
     while (_current < _steps.size()) {
         const Step& step = _steps[_current];
@@ -109,7 +125,8 @@ Spawn* Spawn::createFrom(std::span<FiniteTimeAction* const> actions) {
     return s;
 }
 
-Spawn::Spawn(std::vector<Part> parts) : ActionInterval(longestOf(parts)), _parts(std::move(parts)) {
+Spawn::Spawn(std::vector<Part> parts)
+    : ActionInterval(longestOf(parts), Drives::Others), _parts(std::move(parts)) {
     for (auto& part : _parts) {
         part.action->retain();
         // Ends with its own length, and at the latest with the spawn's.
@@ -142,7 +159,7 @@ void Spawn::cancel() {
 
 void Spawn::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
-void Spawn::updateToElapsed(double now) {
+void Spawn::driveToElapsed(double now) {
     for (auto& part : _parts) {
         if (part.finished) continue;
         FiniteTimeAction* child = part.action;
@@ -168,7 +185,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action->getExactDuration() * times), _inner(action), _times(times) {
+    : ActionInterval(action->getExactDuration() * times, Drives::Others), _inner(action), _times(times) {
     _inner->retain();
 }
 
@@ -179,6 +196,7 @@ void Repeat::startWithTarget(Node* target) {
     _completed = 0;
     _innerStarted = false;
     placeRound();
+    _path.forget();
 }
 
 void Repeat::placeRound() {
@@ -190,6 +208,7 @@ void Repeat::placeRound() {
 void Repeat::stop() {
     if (_innerStarted) _inner->stop();
     _innerStarted = false;
+    _path.forget();
     ActionInterval::stop();
 }
 
@@ -200,7 +219,19 @@ void Repeat::cancel() {
 
 void Repeat::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
-void Repeat::updateToElapsed(double now) {
+void Repeat::driveToElapsed(double now) {
+    if (_path.drive(now)) return;
+    moveOn(now);
+    _path.follow(*this);
+}
+
+FiniteTimeAction* Repeat::runningChild(Placement& placement) const {
+    if (!_innerStarted) return nullptr;
+    placement = {_roundStart, _roundLimit, false};
+    return _inner;
+}
+
+void Repeat::moveOn(double now) {
     Node* target = _target;
     while (_completed < _times) {
         if (!_innerStarted) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/RunningPath.h"
 
 namespace eng {
 
@@ -19,9 +20,10 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    void updateToElapsed(double elapsed) override;
+    FiniteTimeAction* runningChild(Placement& placement) const override;
 
 private:
+    void driveToElapsed(double elapsed) override;
     // A child and its place on the sequence's clock. Before `limit` (its end less the
     // clock's tolerance, never past the sequence's own) it is still running.
     struct Step {
@@ -32,9 +34,13 @@ private:
     explicit Sequence(std::vector<Step> steps);
     static Sequence* createFrom(std::span<FiniteTimeAction* const> actions);
 
+    // Past the running step's end: ends steps and starts the next, as many as the time reaches.
+    void moveOn(double now);
+
     std::vector<Step> _steps;
     size_t _current = 0;
     bool _currentStarted = false;
+    RunningPath _path;
 };
 
 // Children start together; it lasts as long as the longest.
@@ -47,9 +53,9 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    void updateToElapsed(double elapsed) override;
 
 private:
+    void driveToElapsed(double elapsed) override;
     // A child, the time from which it counts as ended, and whether it has.
     struct Part {
         FiniteTimeAction* action;
@@ -71,12 +77,15 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    void updateToElapsed(double elapsed) override;
+    FiniteTimeAction* runningChild(Placement& placement) const override;
 
 private:
+    void driveToElapsed(double elapsed) override;
     Repeat(FiniteTimeAction* action, unsigned times);
     // Places the round that `_completed` names on the clock.
     void placeRound();
+    // Past the running round's end, as for a sequence.
+    void moveOn(double now);
 
     FiniteTimeAction* _inner;
     unsigned _times;
@@ -84,6 +93,7 @@ private:
     bool _innerStarted = false;
     double _roundStart = 0;
     double _roundLimit = 0;  // before it the round runs on, as for a sequence's step
+    RunningPath _path;
 };
 
 class RepeatForever : public Action {
@@ -95,6 +105,10 @@ public:
     void cancel() override;
     bool isDone() const override { return false; }
     void step(float dt) override;
+    bool stepAndCheckDone(float dt) override {
+        step(dt);
+        return false;
+    }
 
 private:
     explicit RepeatForever(FiniteTimeAction* action);
