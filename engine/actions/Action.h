@@ -81,12 +81,12 @@ public:
     }
 
     // Where a composite's running child is on the composite's clock: it runs while that
-    // clock is before `limit`, at the clock's time less `start` (not below zero for a
-    // sequence's steps).
+    // clock is before `limit`, at the clock's time less `start`, and not below `floor`
+    // (zero for a sequence's steps, none for a repeat's rounds).
     struct Placement {
         double start;
         double limit;
-        bool fromZero;
+        double floor;
     };
     // A composite's one running child and its placement; null when it drives none or several.
     virtual FiniteTimeAction* runningChild(Placement& placement) const { return nullptr; }

@@ -1,6 +1,7 @@
 #include "engine/actions/Composites.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 
@@ -84,7 +85,7 @@ void Sequence::driveToElapsed(double now) {
 FiniteTimeAction* Sequence::runningChild(Placement& placement) const {
     if (!_currentStarted) return nullptr;
     const Step& step = _steps[_current];
-    placement = {step.start, step.limit, true};
+    placement = {step.start, step.limit, 0.0};
     return step.action;
 }
 
@@ -227,7 +228,7 @@ void Repeat::driveToElapsed(double now) {
 
 FiniteTimeAction* Repeat::runningChild(Placement& placement) const {
     if (!_innerStarted) return nullptr;
-    placement = {_roundStart, _roundLimit, false};
+    placement = {_roundStart, _roundLimit, -std::numeric_limits<double>::infinity()};
     return _inner;
 }
 

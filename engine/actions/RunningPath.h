@@ -19,7 +19,7 @@ public:
         for (int i = 0; i < _depth; ++i) {
             const FiniteTimeAction::Placement& place = _places[i];
             if (!(now < place.limit)) return false;
-            now = place.fromZero ? std::max(0.0, now - place.start) : now - place.start;
+            now = std::max(place.floor, now - place.start);
         }
         _end->updateToElapsed(now);
         return true;
