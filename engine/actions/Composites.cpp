@@ -77,9 +77,7 @@ void Sequence::cancel() {
 void Sequence::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
 void Sequence::driveToElapsed(double now) {
-    if (_path.drive(now)) return;
-    moveOn(now);
-    _path.follow(*this);
+    _path.driveOr(now, *this, [this](double t) { moveOn(t); });
 }
 
 FiniteTimeAction* Sequence::runningChild(Placement& placement) const {
@@ -221,9 +219,7 @@ void Repeat::cancel() {
 void Repeat::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
 void Repeat::driveToElapsed(double now) {
-    if (_path.drive(now)) return;
-    moveOn(now);
-    _path.follow(*this);
+    _path.driveOr(now, *this, [this](double t) { moveOn(t); });
 }
 
 FiniteTimeAction* Repeat::runningChild(Placement& placement) const {

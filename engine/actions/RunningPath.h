@@ -24,6 +24,13 @@ public:
         _end->updateToElapsed(now);
         return true;
     }
+    // A composite's frame: the shortcut, or else its long way and then the chain again.
+    template <typename LongWay>
+    void driveOr(double now, const FiniteTimeAction& top, LongWay&& longWay) {
+        if (drive(now)) return;
+        longWay(now);
+        follow(top);
+    }
     // The chain as it is now below `top`; no shortcut when it is deeper than kept here.
     void follow(const FiniteTimeAction& top);
     void forget() { _end = nullptr; }
