@@ -13,19 +13,6 @@ void FiniteTimeAction::startWithTarget(Node* target) {
     _elapsed = 0;
 }
 
-bool FiniteTimeAction::isAtEnd(double elapsed) const { return elapsed >= _duration - kActionTimeEpsilon; }
-
-bool FiniteTimeAction::isDone() const { return isAtEnd(_elapsed); }
-
-void FiniteTimeAction::advance(double dt) {
-    _elapsed += dt;
-    updateToElapsed(isDone() ? _duration : _elapsed);
-}
-
-void FiniteTimeAction::updateToElapsed(double elapsed) {
-    update(_duration > 0 ? static_cast<float>(elapsed / _duration) : 1.0f);
-}
-
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     _executed = false;

@@ -19,6 +19,7 @@ void ActionManager::addAction(Action* action, Node* target) {
 void ActionManager::markRemoved(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
+    _anyRemoved = true;
     entry.action->cancel();
     --entry.target->_actionCount;
     --_live;
@@ -66,10 +67,10 @@ void ActionManager::update(float dt) {
             e.started = true;
             action->startWithTarget(e.target);
         }
-        action->step(dt);
+        const bool done = action->stepAndCheckDone(dt);
         // The step may have started actions (reallocating) or removed this one.
         Entry& after = _entries[i];
-        if (!after.removed && action->isDone()) {
+        if (!after.removed && done) {
             action->stop();
             markRemoved(after);
         }
@@ -79,8 +80,10 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    if (_compacting) return;
+    if (_compacting || !_anyRemoved) return;
     _compacting = true;
+    // What the releases below stop waits for the next compaction.
+    _anyRemoved = false;
     size_t kept = 0;
     for (size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].removed) {

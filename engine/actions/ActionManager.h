@@ -1,7 +1,7 @@
 #pragma once
 // Runs every started action once a frame, in the order they were started. Entries live
-// in one vector that is compacted in place after each frame, so a steady frame
-// allocates nothing and costs one visit per running action.
+// in one vector that is compacted in place after a frame that ended or stopped any, so a
+// steady frame allocates nothing and costs one visit per running action.
 #include <cstddef>
 #include <vector>
 
@@ -39,6 +39,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<Entry> _released;  // reused each frame
     size_t _live = 0;
+    bool _anyRemoved = false;  // since the last compaction
     bool _updating = false;
     bool _compacting = false;
 };

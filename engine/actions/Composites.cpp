@@ -1,99 +1,106 @@
 #include "engine/actions/Composites.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 
 namespace eng {
 namespace {
-double totalDuration(const std::vector<FiniteTimeAction*>& actions) {
-    double sum = 0;
-    for (auto* a : actions) sum += a->getExactDuration();
-    return sum;
-}
-double longestDuration(const std::vector<FiniteTimeAction*>& actions) {
-    double longest = 0;
-    for (auto* a : actions) longest = std::max(longest, a->getExactDuration());
-    return longest;
-}
 // A composite driven through update(t) by an ease: its end at t = 1 or beyond.
 double elapsedAt(float t, double duration) { return t >= 1.0f ? duration : static_cast<double>(t) * duration; }
-std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> kept;
-    for (auto* a : actions)
-        if (a) kept.push_back(a);
-    return kept;
+// The sum of the steps' lengths, added up in order.
+template <typename Steps>
+double endOf(const Steps& steps) {
+    return steps.empty() ? 0 : steps.back().start + steps.back().action->getExactDuration();
 }
-void retainAll(const std::vector<FiniteTimeAction*>& actions) {
-    for (auto* a : actions) a->retain();
-}
-void releaseAll(const std::vector<FiniteTimeAction*>& actions) {
-    for (auto* a : actions) a->release();
-}
-void cancelAll(const std::vector<FiniteTimeAction*>& actions) {
-    for (auto* a : actions) a->cancel();
+template <typename Children>
+double longestOf(const Children& children) {
+    double longest = 0;
+    for (const auto& c : children) longest = std::max(longest, c.action->getExactDuration());
+    return longest;
 }
 }  // namespace
 
 // --- Sequence ---
 
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
-}
+Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) { return createFrom(actions); }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* s = new Sequence(withoutNulls(actions));
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return createFrom(actions); }
+
+Sequence* Sequence::createFrom(std::span<FiniteTimeAction* const> actions) {
+    std::vector<Step> steps;
+    steps.reserve(actions.size());
+    double start = 0;
+    for (auto* a : actions) {
+        if (!a) continue;
+        steps.push_back({a, start, 0});
+        start += a->getExactDuration();
+    }
+    auto* s = new Sequence(std::move(steps));
     s->autorelease();
     return s;
 }
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
-    : ActionInterval(totalDuration(actions)), _actions(actions) {
-    retainAll(_actions);
-    double start = 0;
-    for (auto* a : _actions) {
-        _starts.push_back(start);
-        start += a->getExactDuration();
+Sequence::Sequence(std::vector<Step> steps)
+    : ActionInterval(endOf(steps), Drives::Others), _steps(std::move(steps)) {
+    for (auto& step : _steps) {
+        step.action->retain();
+        step.limit = std::min(step.start + step.action->getExactDuration() - kActionTimeEpsilon,
+                              _duration - kActionTimeEpsilon);
     }
 }
 
-Sequence::~Sequence() { releaseAll(_actions); }
+Sequence::~Sequence() {
+    for (auto& step : _steps) step.action->release();
+}
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _current = 0;
     _currentStarted = false;
+    _path.forget();
 }
 
 void Sequence::stop() {
-    if (_currentStarted && _current < _actions.size()) _actions[_current]->stop();
+    if (_currentStarted && _current < _steps.size()) _steps[_current].action->stop();
     _currentStarted = false;
+    _path.forget();
     ActionInterval::stop();
 }
 
 void Sequence::cancel() {
     ActionInterval::cancel();
-    cancelAll(_actions);
+    for (auto& step : _steps) step.action->cancel();
 }
 
 void Sequence::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
-void Sequence::updateToElapsed(double now) {
-    const bool atEnd = isAtEnd(now);
+void Sequence::driveToElapsed(double now) {
+    _path.driveOr(now, *this, [this](double t) { moveOn(t); });
+}
+
+FiniteTimeAction* Sequence::runningChild(Placement& placement) const {
+    if (!_currentStarted) return nullptr;
+    const Step& step = _steps[_current];
+    placement = {step.start, step.limit, 0.0};
+    return step.action;
+}
+
+void Sequence::moveOn(double now) {
     Node* target = _target;
-    while (_current < _actions.size()) {
-        FiniteTimeAction* child = _actions[_current];
+    while (_current < _steps.size()) {
+        const Step& step = _steps[_current];
+        FiniteTimeAction* child = step.action;
         if (!_currentStarted) {
             child->startWithTarget(target);
             _currentStarted = true;
         }
-        const double start = _starts[_current];
-        const double length = child->getExactDuration();
-        if (!atEnd && now < start + length - kActionTimeEpsilon) {
-            child->updateToElapsed(std::max(0.0, now - start));
+        if (now < step.limit) {
+            child->updateToElapsed(std::max(0.0, now - step.start));
             return;
         }
-        child->updateToElapsed(length);
+        child->updateToElapsed(child->getExactDuration());
         if (isCancelled()) return;
         child->stop();
         _currentStarted = false;
@@ -103,55 +110,63 @@ void Sequence::updateToElapsed(double now) {
 
 // --- Spawn ---
 
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
-}
+Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) { return createFrom(actions); }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* s = new Spawn(withoutNulls(actions));
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createFrom(actions); }
+
+Spawn* Spawn::createFrom(std::span<FiniteTimeAction* const> actions) {
+    std::vector<Part> parts;
+    parts.reserve(actions.size());
+    for (auto* a : actions)
+        if (a) parts.push_back({a, 0, false});
+    auto* s = new Spawn(std::move(parts));
     s->autorelease();
     return s;
 }
 
-Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
-    : ActionInterval(longestDuration(actions)), _actions(actions), _finished(actions.size(), false) {
-    retainAll(_actions);
+Spawn::Spawn(std::vector<Part> parts)
+    : ActionInterval(longestOf(parts), Drives::Others), _parts(std::move(parts)) {
+    for (auto& part : _parts) {
+        part.action->retain();
+        // Ends with its own length, and at the latest with the spawn's.
+        part.limit = std::min(part.action->getExactDuration() - kActionTimeEpsilon, _duration - kActionTimeEpsilon);
+    }
 }
 
-Spawn::~Spawn() { releaseAll(_actions); }
+Spawn::~Spawn() {
+    for (auto& part : _parts) part.action->release();
+}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    for (size_t i = 0; i < _actions.size(); ++i) {
-        _finished[i] = false;
-        _actions[i]->startWithTarget(target);
+    for (auto& part : _parts) {
+        part.finished = false;
+        part.action->startWithTarget(target);
     }
 }
 
 void Spawn::stop() {
-    for (size_t i = 0; i < _actions.size(); ++i)
-        if (!_finished[i]) _actions[i]->stop();
+    for (auto& part : _parts)
+        if (!part.finished) part.action->stop();
     ActionInterval::stop();
 }
 
 void Spawn::cancel() {
     ActionInterval::cancel();
-    cancelAll(_actions);
+    for (auto& part : _parts) part.action->cancel();
 }
 
 void Spawn::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
-void Spawn::updateToElapsed(double now) {
-    const bool atEnd = isAtEnd(now);
-    for (size_t i = 0; i < _actions.size(); ++i) {
-        if (_finished[i]) continue;
-        FiniteTimeAction* child = _actions[i];
-        const double length = child->getExactDuration();
-        if (atEnd || now >= length - kActionTimeEpsilon) {
-            child->updateToElapsed(length);
+void Spawn::driveToElapsed(double now) {
+    for (auto& part : _parts) {
+        if (part.finished) continue;
+        FiniteTimeAction* child = part.action;
+        if (now >= part.limit) {
+            child->updateToElapsed(child->getExactDuration());
             if (isCancelled()) return;
             child->stop();
-            _finished[i] = true;
+            part.finished = true;
         } else {
             child->updateToElapsed(now);
             if (isCancelled()) return;
@@ -169,7 +184,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action->getExactDuration() * times), _inner(action), _times(times) {
+    : ActionInterval(action->getExactDuration() * times, Drives::Others), _inner(action), _times(times) {
     _inner->retain();
 }
 
@@ -179,11 +194,20 @@ void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _completed = 0;
     _innerStarted = false;
+    placeRound();
+    _path.forget();
+}
+
+void Repeat::placeRound() {
+    const double round = _inner->getExactDuration();
+    _roundStart = round * _completed;
+    _roundLimit = std::min(_roundStart + round - kActionTimeEpsilon, _duration - kActionTimeEpsilon);
 }
 
 void Repeat::stop() {
     if (_innerStarted) _inner->stop();
     _innerStarted = false;
+    _path.forget();
     ActionInterval::stop();
 }
 
@@ -194,25 +218,33 @@ void Repeat::cancel() {
 
 void Repeat::update(float t) { updateToElapsed(elapsedAt(t, _duration)); }
 
-void Repeat::updateToElapsed(double now) {
-    const double round = _inner->getExactDuration();
-    const bool atEnd = isAtEnd(now);
+void Repeat::driveToElapsed(double now) {
+    _path.driveOr(now, *this, [this](double t) { moveOn(t); });
+}
+
+FiniteTimeAction* Repeat::runningChild(Placement& placement) const {
+    if (!_innerStarted) return nullptr;
+    placement = {_roundStart, _roundLimit, -std::numeric_limits<double>::infinity()};
+    return _inner;
+}
+
+void Repeat::moveOn(double now) {
     Node* target = _target;
     while (_completed < _times) {
         if (!_innerStarted) {
             _inner->startWithTarget(target);
             _innerStarted = true;
         }
-        const double roundStart = round * _completed;
-        if (!atEnd && now < roundStart + round - kActionTimeEpsilon) {
-            _inner->updateToElapsed(now - roundStart);
+        if (now < _roundLimit) {
+            _inner->updateToElapsed(now - _roundStart);
             return;
         }
-        _inner->updateToElapsed(round);
+        _inner->updateToElapsed(_inner->getExactDuration());
         if (isCancelled()) return;
         _inner->stop();
         _innerStarted = false;
         ++_completed;
+        placeRound();
     }
 }
 
@@ -248,7 +280,7 @@ void RepeatForever::cancel() {
 
 void RepeatForever::step(float dt) {
     Node* target = _target;
-    _inner->step(dt);
+    _inner->advance(dt);
     // A round of zero length repeats once a frame, never in a loop within one frame.
     while (_inner->isDone() && !isCancelled()) {
         double leftover = _inner->getElapsed() - _inner->getExactDuration();

@@ -1,9 +1,11 @@
 #pragma once
 // Actions made of actions: one after another, side by side, repeated.
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/RunningPath.h"
 
 namespace eng {
 
@@ -18,15 +20,27 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    void updateToElapsed(double elapsed) override;
+    FiniteTimeAction* runningChild(Placement& placement) const override;
 
 private:
-    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    void driveToElapsed(double elapsed) override;
+    // A child and its place on the sequence's clock. Before `limit` (its end less the
+    // clock's tolerance, never past the sequence's own) it is still running.
+    struct Step {
+        FiniteTimeAction* action;
+        double start;
+        double limit;
+    };
+    explicit Sequence(std::vector<Step> steps);
+    static Sequence* createFrom(std::span<FiniteTimeAction* const> actions);
 
-    std::vector<FiniteTimeAction*> _actions;
-    std::vector<double> _starts;
+    // Past the running step's end: ends steps and starts the next, as many as the time reaches.
+    void moveOn(double now);
+
+    std::vector<Step> _steps;
     size_t _current = 0;
     bool _currentStarted = false;
+    RunningPath _path;
 };
 
 // Children start together; it lasts as long as the longest.
@@ -39,13 +53,19 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    void updateToElapsed(double elapsed) override;
 
 private:
-    explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
+    void driveToElapsed(double elapsed) override;
+    // A child, the time from which it counts as ended, and whether it has.
+    struct Part {
+        FiniteTimeAction* action;
+        double limit;
+        bool finished;
+    };
+    explicit Spawn(std::vector<Part> parts);
+    static Spawn* createFrom(std::span<FiniteTimeAction* const> actions);
 
-    std::vector<FiniteTimeAction*> _actions;
-    std::vector<bool> _finished;
+    std::vector<Part> _parts;
 };
 
 // Runs its action a number of times; leftover time of a round starts the next round.
@@ -57,15 +77,23 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    void updateToElapsed(double elapsed) override;
+    FiniteTimeAction* runningChild(Placement& placement) const override;
 
 private:
+    void driveToElapsed(double elapsed) override;
     Repeat(FiniteTimeAction* action, unsigned times);
+    // Places the round that `_completed` names on the clock.
+    void placeRound();
+    // Past the running round's end, as for a sequence.
+    void moveOn(double now);
 
     FiniteTimeAction* _inner;
     unsigned _times;
     unsigned _completed = 0;
     bool _innerStarted = false;
+    double _roundStart = 0;
+    double _roundLimit = 0;  // before it the round runs on, as for a sequence's step
+    RunningPath _path;
 };
 
 class RepeatForever : public Action {
@@ -77,6 +105,10 @@ public:
     void cancel() override;
     bool isDone() const override { return false; }
     void step(float dt) override;
+    bool stepAndCheckDone(float dt) override {
+        step(dt);
+        return false;
+    }
 
 private:
     explicit RepeatForever(FiniteTimeAction* action);

@@ -10,7 +10,8 @@ namespace {
 constexpr float kBackOvershoot = 1.70158f;  // about a tenth beyond the end
 }  // namespace
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getExactDuration()), _inner(inner) {
+ActionEase::ActionEase(ActionInterval* inner)
+    : ActionInterval(inner->getExactDuration(), Drives::Others), _inner(inner) {
     _inner->retain();
 }
 
@@ -34,7 +35,7 @@ void ActionEase::cancel() {
 void ActionEase::update(float t) { updateToElapsed(t >= 1 ? _duration : static_cast<double>(t) * _duration); }
 
 // The end is passed as the wrapped action's exact end so that it lands on its final value.
-void ActionEase::updateToElapsed(double elapsed) {
+void ActionEase::driveToElapsed(double elapsed) {
     const double length = _inner->getExactDuration();
     if (isAtEnd(elapsed)) {
         _inner->updateToElapsed(length);

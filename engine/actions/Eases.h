@@ -12,7 +12,6 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    void updateToElapsed(double elapsed) override;
     ActionInterval* getInnerAction() const { return _inner; }
 
 protected:
@@ -21,6 +20,8 @@ protected:
     virtual float ease(float t) const = 0;
 
 private:
+    void driveToElapsed(double elapsed) override;
+
     ActionInterval* _inner;
 };
 

@@ -4,10 +4,10 @@
 
 namespace eng {
 namespace {
-std::vector<Ref*>& pool() {
-    static std::vector<Ref*> objects;
-    return objects;
-}
+std::vector<Ref*> objects;
+// The buffer of the last drain, kept so that a steady frame allocates nothing.
+std::vector<Ref*> spare;
+std::vector<Ref*>& pool() { return objects; }
 }  // namespace
 
 void Ref::release() {
@@ -23,9 +23,13 @@ Ref* Ref::autorelease() {
 void AutoreleasePool::add(Ref* object) { pool().push_back(object); }
 
 void AutoreleasePool::drain() {
-    std::vector<Ref*> batch;
+    if (pool().empty()) return;
+    std::vector<Ref*> batch = std::move(spare);
+    batch.clear();
     batch.swap(pool());
     for (Ref* object : batch) object->release();
+    batch.clear();
+    spare = std::move(batch);
 }
 
 size_t AutoreleasePool::pending() { return pool().size(); }

@@ -25,7 +25,7 @@ void Scheduler::schedule(Node* target, Callback callback, float interval, unsign
 
 void Scheduler::unschedule(const Node* target, const std::string& key) {
     for (auto& t : _timers)
-        if (t->target == target && t->key == key) t->removed = true;
+        if (t->target == target && t->key == key) markRemoved(*t);
     if (!_updating) compact();
 }
 
@@ -33,7 +33,7 @@ void Scheduler::unscheduleAllForTarget(const Node* target) {
     bool any = false;
     for (auto& t : _timers) {
         if (t->target == target) {
-            t->removed = true;
+            markRemoved(*t);
             any = true;
         }
     }
@@ -74,7 +74,7 @@ void Scheduler::update(float dt) {
         t->elapsed = t->interval > 0 ? std::fmod(t->elapsed - due, static_cast<double>(t->interval)) : 0;
         ++t->ticks;
         const bool last = t->repeat != REPEAT_FOREVER && t->ticks > t->repeat;
-        if (last) t->removed = true;
+        if (last) markRemoved(*t);
         // The callback may unschedule this timer or schedule others: entries stay put until compact.
         t->callback(sinceLast);
     }
@@ -83,8 +83,9 @@ void Scheduler::update(float dt) {
     compact();
 }
 
-bool Scheduler::anyRemoved() const {
-    return std::any_of(_timers.begin(), _timers.end(), [](const auto& t) { return t->removed; });
+void Scheduler::markRemoved(Timer& timer) {
+    timer.removed = true;
+    _anyRemoved = true;
 }
 
 // A callback may hold the last reference to a node with timers of its own, whose
@@ -93,7 +94,8 @@ bool Scheduler::anyRemoved() const {
 void Scheduler::compact() {
     if (_compacting) return;
     _compacting = true;
-    while (anyRemoved()) {
+    while (_anyRemoved) {
+        _anyRemoved = false;
         auto dropped = std::stable_partition(_timers.begin(), _timers.end(), [](const auto& t) { return !t->removed; });
         std::vector<std::unique_ptr<Timer>> released(std::make_move_iterator(dropped),
                                                      std::make_move_iterator(_timers.end()));
@@ -103,7 +105,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::clear() {
-    for (auto& t : _timers) t->removed = true;
+    for (auto& t : _timers) markRemoved(*t);
     if (!_updating) compact();
 }
 

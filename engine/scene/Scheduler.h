@@ -45,12 +45,13 @@ private:
         unsigned long setInFrame = 0;  // the open frame it was scheduled in, if any
         bool removed = false;
     };
-    bool anyRemoved() const;
+    void markRemoved(Timer& timer);
     void compact();
 
     std::vector<std::unique_ptr<Timer>> _timers;
     unsigned long _frame = 0;
     bool _frameOpen = false;
+    bool _anyRemoved = false;  // since the last compaction
     bool _updating = false;
     bool _compacting = false;
 };

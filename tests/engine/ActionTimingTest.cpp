@@ -119,6 +119,42 @@ TEST_F(ActionTimingTest, LongTimelinesKeepEveryBoundaryOnItsFrame) {
     }
 }
 
+// Composites wrapped around a timeline, however deep, leave it where it would be alone:
+// each frame, through every round of a RepeatForever, to the bit.
+TEST_F(ActionTimingTest, NestingLeavesATimelineWhereItWouldBeAlone) {
+    auto timeline = [] {
+        return Sequence::create({MoveBy::create(0.3f, Vec2(30, 5)), DelayTime::create(0.2f),
+                                 Repeat::create(RotateBy::create(0.25f, 90), 2), ScaleTo::create(0.1f, 2)});
+    };
+    for (int depth : {1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(depth);
+        node->setPosition(Vec2(0, 0));
+        node->setRotation(0);
+        node->setScale(1);
+        FiniteTimeAction* wrapped = timeline();
+        for (int level = 0; level < depth; ++level)
+            wrapped = level % 2 == 0 ? static_cast<FiniteTimeAction*>(Sequence::create({wrapped}))
+                                     : Repeat::create(wrapped, 1);
+        Node* alone = Node::create();
+        scene->addChild(alone);
+        RefPtr<Action> wrappedForever = RepeatForever::create(wrapped);
+        // Stopped half way and run again, it starts over as a new one would.
+        for (int run = 0; run < 2; ++run) {
+            alone->runAction(RepeatForever::create(timeline()));
+            node->runAction(wrappedForever.get());
+            for (int frame = 1; frame <= 100 + 50 * run; ++frame) {
+                frames(1);
+                ASSERT_EQ(node->getPosition(), alone->getPosition()) << "run " << run << ", frame " << frame;
+                ASSERT_EQ(node->getRotation(), alone->getRotation()) << "run " << run << ", frame " << frame;
+                ASSERT_EQ(node->getScaleX(), alone->getScaleX()) << "run " << run << ", frame " << frame;
+            }
+            node->stopAllActions();
+            alone->stopAllActions();
+        }
+        alone->removeFromParent();
+    }
+}
+
 struct ProgressCase {
     const char* name;
     ActionFactory make;
