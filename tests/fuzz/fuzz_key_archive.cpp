@@ -7,6 +7,7 @@
 #include "tests/fuzz/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const ForgetInputLog forget;
     const std::string path = writeFuzzInput(data, size, "key.zip");
     std::string problem;
     const auto key = lumo_user_data::readKeyFromArchive(path, &problem);

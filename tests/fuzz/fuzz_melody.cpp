@@ -6,6 +6,7 @@
 #include "tests/fuzz/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const ForgetInputLog forget;
     LumoAudio::_arrMelody.clear();
     LumoAudio::setButtonMelodyData(writeFuzzInput(data, size, "melody.json"));
     return 0;

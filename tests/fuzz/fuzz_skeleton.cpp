@@ -8,6 +8,7 @@
 #include "tests/fuzz/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const ForgetInputLog forget;
     const auto atlas = eng::SkeletonAtlas::createFromFile(writeFuzzInput(data, size, "skeleton.atlas"));
     const eng::AttachmentLoader loader(atlas.get());
     eng::SkeletonJson json(&loader);

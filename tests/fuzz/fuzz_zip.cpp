@@ -6,6 +6,7 @@
 #include "tests/fuzz/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const ForgetInputLog forget;
     const std::string path = writeFuzzInput(data, size, "archive.zip");
     for (const char* password : {"", "kata sandi"}) {
         eng::ZipFile zip(path, "", password);
