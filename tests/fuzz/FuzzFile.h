@@ -5,15 +5,28 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/base/Log.h"
 
-// Memory-backed where the machine has it: on a disk, writing and truncating the file each
-// input costs more than reading it.
-inline std::string fuzzScratchPath(const std::string& name) {
-    static const std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return folder + "/tiko-fuzz-" + std::to_string(getpid()) + "-" + name;
+// One folder for this process's scratch files, removed when the fuzzer ends; memory-backed
+// where the machine has it: on a disk, writing and truncating a file each input costs more
+// than reading it.
+inline std::filesystem::path fuzzScratchPath(const std::string& name) {
+    struct Folder {
+        std::filesystem::path path;
+        Folder() : path(std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tiko-fuzz-" +
+                        std::to_string(getpid())) {
+            std::filesystem::create_directories(path);
+        }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path / name;
 }
 
 inline void writeFuzzFile(const std::string& path, const uint8_t* data, size_t size) {
@@ -24,7 +37,7 @@ inline void writeFuzzFile(const std::string& path, const uint8_t* data, size_t s
 }
 
 inline std::string writeFuzzInput(const uint8_t* data, size_t size, const std::string& name) {
-    const std::string path = fuzzScratchPath(name);
+    const std::string path = fuzzScratchPath(name).string();
     writeFuzzFile(path, data, size);
     return path;
 }
