@@ -6,6 +6,12 @@
 
 #define JAVA_BRIDGE_API __attribute__((visibility("default")))
 
+// The text results are C++ strings under C names: the Java layer's glue finds the functions
+// by name, and only C++ calls them.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 extern "C" {
 
 // Ads
@@ -77,3 +83,6 @@ JAVA_BRIDGE_API bool GPGIsScoreLoaded(const char* leaderboard);
 JAVA_BRIDGE_API int GPGGetScore(const char* leaderboard);
 
 }  // extern "C"
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif

@@ -53,9 +53,8 @@ void LumoAudio::setButtonMelodyData(const std::string& path) {
     rapidjson::Document json;
     json.Parse(text.c_str(), text.size());
     if (json.HasParseError() || !json.IsObject()) return;
-    auto song = json.FindMember("song");
-    if (song == json.MemberEnd() || !song->value.IsArray()) return;
-    for (const auto& note : song->value.GetArray()) {
+    if (!json.HasMember("song") || !json["song"].IsArray()) return;
+    for (const auto& note : json["song"].GetArray()) {
         if (note.IsInt()) _arrMelody.push_back(note.GetInt());
     }
 }
