@@ -51,8 +51,13 @@ void LumoAudio::setButtonMelodyData(const std::string& path) {
     const std::string text = eng::FileUtils::getInstance().getStringFromFile(path);
     if (text.empty()) return;
     rapidjson::Document json;
-    json.Parse(text.c_str(), text.size());
-    if (json.HasParseError() || !json.IsObject()) return;
+    // Iterative: a file nested deeper than the call stack is only a file that does not parse.
+    json.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (json.HasParseError()) {
+        eng::log("Melody %s is not readable JSON", path.c_str());
+        return;
+    }
+    if (!json.IsObject()) return;
     if (!json.HasMember("song") || !json["song"].IsArray()) return;
     for (const auto& note : json["song"].GetArray()) {
         if (note.IsInt()) _arrMelody.push_back(note.GetInt());

@@ -132,23 +132,28 @@ TEST_F(LumoAudioExtrasTest, ANoteWithoutItsFileTouchesInsteadAndWaits) {
     EXPECT_TRUE(eng::Log::contains("path/format SALAH!"));
 }
 
+// A file that does not parse is one log line, one nested deeper than any call stack too.
 TEST_F(LumoAudioExtrasTest, MelodyFilesAppendTheirIntegerNotes) {
     struct Case {
-        const char* json;
+        std::string json;
         std::vector<int> notes;
+        bool unreadable = false;
     } cases[] = {
         {R"({"song": [3, 5]})", {3, 5}},
         {R"({"song": [1, "two", 3.5, null, -4, [5], 6]})", {1, -4, 6}},
         {R"({"tempo": 2})", {}},
         {R"({"song": 3})", {}},
         {R"([3, 5])", {}},
-        {R"({"song": [3, 5)", {}},
+        {R"({"song": [3, 5)", {}, true},
         {"", {}},
+        {std::string(200000, '['), {}, true},
     };
     for (const auto& c : cases) {
         LumoAudio::_arrMelody.clear();
+        eng::Log::clear();
         LumoAudio::setButtonMelodyData(melodyFile(c.json));
-        EXPECT_EQ(LumoAudio::_arrMelody, c.notes) << c.json;
+        EXPECT_EQ(LumoAudio::_arrMelody, c.notes) << c.json.substr(0, 40);
+        EXPECT_EQ(eng::Log::contains("is not readable JSON"), c.unreadable) << c.json.substr(0, 40);
     }
     LumoAudio::_arrMelody.clear();
     LumoAudio::setButtonMelodyData(temp.file("missing.json"));
