@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "bridge/JavaClasses.h"
 #include "engine/actions/Actions.h"
@@ -23,14 +24,26 @@ std::vector<int> LumoAudio::_arrMelody;
 int LumoAudio::_idxArrMelody = 0;
 std::vector<int> LumoAudio::_EffectsID;
 
+namespace {
+
+// The duration in whole steps, cut toward zero, at least one and at most the int range:
+// a duration that is not a number is no time at all, an endless one the longest fade.
+int fadeSteps(float duration) {
+    const float steps = duration / LumoAudio::kFadeStepSeconds;
+    if (!(steps >= 1)) return 1;
+    if (steps >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(steps);
+}
+
+}  // namespace
+
 void LumoAudio::setVolume(eng::Node* layer, float duration, float volume) {
     if (!layer) {
         eng::log("LumoAudio::setVolume: no node to run the fade on");
         return;
     }
     targetVolume = volume;
-    int steps = static_cast<int>(duration / kFadeStepSeconds);
-    if (steps <= 0) steps = 1;
+    const int steps = fadeSteps(duration);
     totalUpdate = steps;
     volumeNow = eng::AudioEngine::getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - targetVolume) / static_cast<float>(steps);
