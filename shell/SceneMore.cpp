@@ -4,6 +4,7 @@
 #include "bridge/LumoAnalytics.h"
 #include "config/Config.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Layer.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "services/GlobalVar.h"
+#include "services/LinkScheme.h"
 #include "services/screen/Leaving.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
@@ -101,8 +103,9 @@ void SceneMore::onKeyPressed(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::BACK) buttonCloseCb(nullptr);
 }
 
-// Before the page has loaded (its redirects) everything stays in the view; after, a link
-// leaves for the browser. A link the browser is not handed stays unloaded.
+// Before the page has loaded (its redirects) a web page stays in the view, anything else is
+// refused; after, a link leaves for the browser and the view, about to be dropped, loads
+// nothing.
 bool SceneMore::onWebViewShouldStartLoading(eng::WebView*, const std::string& url) {
     if (wayOutTaken()) return false;
     if (url.find(kExitLink) != std::string::npos) {
@@ -110,9 +113,12 @@ bool SceneMore::onWebViewShouldStartLoading(eng::WebView*, const std::string& ur
         return false;
     }
     if (isLoaded == 1) {
-        if (!GlobalVar::jniShowUrl(url)) return false;
-        handOn();
-        return true;
+        if (GlobalVar::jniShowUrl(url)) handOn();
+        return false;
+    }
+    if (!hasSchemeIn(url, config::kWebViewSchemes)) {
+        eng::log("Refused to load %s in the web view: not a web page", url.c_str());
+        return false;
     }
     showLoading(true);
     return true;
