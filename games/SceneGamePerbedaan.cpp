@@ -62,6 +62,8 @@ constexpr const char* kCountdown = "updateTimer";
 constexpr GameScreen::Stop kStops[] = {GameScreen::Stop::Music, GameScreen::Stop::Effects,
                                        GameScreen::Stop::Timeline, GameScreen::Stop::Countdown};
 
+unsigned secondsSinceEpoch() { return static_cast<unsigned>(std::time(nullptr)); }
+
 eng::FiniteTimeAction* popIn() { return eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1)); }
 eng::FiniteTimeAction* popOut() { return eng::EaseBackIn::create(eng::ScaleTo::create(0.5f, 0)); }
 
@@ -134,9 +136,11 @@ void SceneGamePerbedaan::playOpening() {
 
 void SceneGamePerbedaan::swap(int& a, int& b) { std::swap(a, b); }
 
+unsigned (*SceneGamePerbedaan::shuffleClock)() = secondsSinceEpoch;
+
 // Every order of the pairs can come, a pair may keep its place.
 void SceneGamePerbedaan::randomize(int* array, int n) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(shuffleClock());
     for (int i = n; i >= 2; --i) swap(array[i - 1], array[std::rand() % i]);
 }
 
