@@ -4,12 +4,8 @@
 #include <string>
 
 #include "engine/nodes/Sprite.h"
-#include "story/SceneRead01.h"
-#include "story/SceneRead02.h"
-#include "story/SceneRead03.h"
-#include "story/SceneRead04.h"
-#include "story/SceneRead07.h"
 #include "tests/story/StoryPageTest.h"
+#include "tests/story/StoryPages.h"
 
 namespace {
 
@@ -30,11 +26,7 @@ eng::Sprite* partOf(const eng::Node* page) {
     return static_cast<const Page*>(page)->*member;
 }
 
-using P1 = SceneRead01;
-using P2 = SceneRead02;
-using P3 = SceneRead03;
-using P4 = SceneRead04;
-using P7 = SceneRead07;
+using namespace test::pages;
 
 const Landing kLandings[] = {
     {"1 apple", P1::scene, {344, 671}, partOf<P1, &P1::apel>, "sfx/Shared/01Apel2", 1.0, {344, 391}},

@@ -9,15 +9,8 @@
 #include "engine/nodes/MenuItemToggle.h"
 #include "services/CustomVar.h"
 #include "services/screen/HitTest.h"
-#include "story/SceneRead02.h"
-#include "story/SceneRead03.h"
-#include "story/SceneRead04.h"
-#include "story/SceneRead05.h"
-#include "story/SceneRead06.h"
-#include "story/SceneRead07.h"
-#include "story/SceneRead08.h"
-#include "story/SceneRead09.h"
 #include "tests/story/StoryPageTest.h"
+#include "tests/story/StoryPages.h"
 
 namespace {
 
@@ -34,14 +27,7 @@ bool targetBusy(const eng::Node* page) {
     return !(static_cast<const Page*>(page)->*ready);
 }
 
-using P2 = SceneRead02;
-using P3 = SceneRead03;
-using P4 = SceneRead04;
-using P5 = SceneRead05;
-using P6 = SceneRead06;
-using P7 = SceneRead07;
-using P8 = SceneRead08;
-using P9 = SceneRead09;
+using namespace test::pages;
 
 // Each page's targets in its hit-test order; page 7's monkey comes first.
 const PageTarget kPageTargets[] = {
