@@ -72,9 +72,7 @@ void GameScreen::onKeyReleased(eng::KeyCode key, eng::Event*) {
 // The time-up ring plays on into the result screen.
 void GameScreen::afterClosing() {
     if (isSilent()) return;
-    LumoAudio::stopAllEffects();
-    LumoAudio::stopBackgroundMusic();
-    stopAllActions();
+    for (const Stop what : rules.stops) stop(what);
     const bool toResult = closeTarget == kToResult;
     if (toResult) {
         playSound("sfx/timering");
@@ -86,6 +84,23 @@ void GameScreen::afterClosing() {
     if (toResult) next = rules.fadeToResult(next);
     else if (rules.fadeHome) next = eng::TransitionFade::create(kFadeHome, next);
     eng::Director::getInstance()->replaceScene(next);
+}
+
+void GameScreen::stop(Stop what) {
+    switch (what) {
+        case Stop::Effects:
+            LumoAudio::stopAllEffects();
+            break;
+        case Stop::Music:
+            LumoAudio::stopBackgroundMusic();
+            break;
+        case Stop::Timeline:
+            stopAllActions();
+            break;
+        case Stop::Countdown:
+            if (rules.countdown) unschedule(rules.countdown);
+            break;
+    }
 }
 
 // The result screen reads these four, in this order of writing.

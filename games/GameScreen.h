@@ -3,6 +3,7 @@
 // labels of their panels, the one-second countdown whose last ten seconds tick, and the
 // way out: home through a fade, or at time-up the result handed to the result screen
 // through the game's own tiled fade. The first way out wins.
+#include <span>
 #include <string>
 
 #include "engine/input/KeyCode.h"
@@ -21,12 +22,17 @@ class GameScreen : public Screen {
 public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     void defaultButtonCallback(eng::Ref* sender);
-    // Stops the game's sounds, music and timeline, then leaves by closeTarget.
+    // Stops what the game stops on leaving, in its order, then leaves by closeTarget.
     void afterClosing();
 
     // closeTarget: 0 home, 1 the result screen.
     static constexpr int kToMenu = 0;
     static constexpr int kToResult = 1;
+
+    // What a game stops on leaving: all effects, the music, the layer's own actions, the
+    // countdown. Whatever is not stopped runs on through the fade, silent.
+    enum class Stop { Effects, Music, Timeline, Countdown };
+    static constexpr Stop kEffectsMusicTimeline[] = {Stop::Effects, Stop::Music, Stop::Timeline};
 
 protected:
     struct Rules {
@@ -36,6 +42,8 @@ protected:
         const char* tickSound = "sfx/timetick";
         int tickingFrom = 9;  // seconds left
         bool fadeHome = true;
+        std::span<const Stop> stops = kEffectsMusicTimeline;
+        const char* countdown = nullptr;  // the countdown's schedule key, for Stop::Countdown
     };
     explicit GameScreen(const Rules& gameRules) : rules(gameRules) {}
 
@@ -58,6 +66,7 @@ protected:
     eng::Label* scoreLabel = nullptr;
 
 private:
+    void stop(Stop what);
     void handOverResult() const;
 
     Rules rules;

@@ -50,6 +50,10 @@ const eng::Rect kSecondFrame{109, 0, 109, 80};
 
 eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeDown::create(1, result); }
 
+// On leaving only the sounds stop; home is at once, and the result's fade has nothing of
+// the layer's own left to run.
+constexpr GameScreen::Stop kStops[] = {GameScreen::Stop::Effects, GameScreen::Stop::Music};
+
 eng::FiniteTimeAction* hopInPlace() { return eng::JumpBy::create(0.6f, {0, 0}, 20, 1); }
 
 }  // namespace
@@ -57,7 +61,8 @@ eng::FiniteTimeAction* hopInPlace() { return eng::JumpBy::create(0.6f, {0, 0}, 2
 eng::Scene* SceneGameLabirin::scene() { return sceneWithScreen<SceneGameLabirin>(); }
 
 SceneGameLabirin::SceneGameLabirin()
-    : GameScreen({.number = 4, .ladder = kStarLadder, .fadeToResult = fadeToResult, .fadeHome = false}) {}
+    : GameScreen(
+          {.number = 4, .ladder = kStarLadder, .fadeToResult = fadeToResult, .fadeHome = false, .stops = kStops}) {}
 
 bool SceneGameLabirin::init() {
     if (!eng::Layer::init()) return false;

@@ -57,6 +57,13 @@ constexpr int kMissPoints = 2;
 
 eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeTR::create(1, result); }
 
+// On leaving the music goes first, and the countdown stops with the rest.
+constexpr const char* kCountdown = "updateTimer";
+constexpr GameScreen::Stop kStops[] = {GameScreen::Stop::Music, GameScreen::Stop::Effects,
+                                       GameScreen::Stop::Timeline, GameScreen::Stop::Countdown};
+
+unsigned secondsSinceEpoch() { return static_cast<unsigned>(std::time(nullptr)); }
+
 eng::FiniteTimeAction* popIn() { return eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1)); }
 eng::FiniteTimeAction* popOut() { return eng::EaseBackIn::create(eng::ScaleTo::create(0.5f, 0)); }
 
@@ -74,7 +81,9 @@ SceneGamePerbedaan::SceneGamePerbedaan()
                   .ladder = kStarLadder,
                   .fadeToResult = fadeToResult,
                   .tickSound = "sfx/timertick",
-                  .tickingFrom = 8}) {}
+                  .tickingFrom = 8,
+                  .stops = kStops,
+                  .countdown = kCountdown}) {}
 
 bool SceneGamePerbedaan::init() {
     if (!eng::Layer::init()) return false;
@@ -122,14 +131,16 @@ void SceneGamePerbedaan::playOpening() {
     }
     runAction(afterDelay(kOpeningTime, [this] { startGame(); }));
     // The countdown runs through the help pictures and the changes of pair.
-    schedule([this](float dt) { updateTimer(dt); }, 1.0f, "updateTimer");
+    schedule([this](float dt) { updateTimer(dt); }, 1.0f, kCountdown);
 }
 
 void SceneGamePerbedaan::swap(int& a, int& b) { std::swap(a, b); }
 
+unsigned (*SceneGamePerbedaan::shuffleClock)() = secondsSinceEpoch;
+
 // Every order of the pairs can come, a pair may keep its place.
 void SceneGamePerbedaan::randomize(int* array, int n) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(shuffleClock());
     for (int i = n; i >= 2; --i) swap(array[i - 1], array[std::rand() % i]);
 }
 
@@ -215,6 +226,6 @@ void SceneGamePerbedaan::endGame() {
 void SceneGamePerbedaan::updateTimer(float) {
     countSecond();
     if (waktu > 0) return;
-    unschedule("updateTimer");
+    unschedule(kCountdown);
     if (takeTimeUp()) afterClosing();
 }

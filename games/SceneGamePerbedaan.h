@@ -29,8 +29,10 @@ public:
     void sBenar();
     void sSalah();
     void addParticle(const eng::Vec2& point);
-    // Shuffles the first n entries, the C library's generator seeded with the time.
+    // Shuffles the first n entries, the C library's generator seeded from shuffleClock.
     static void randomize(int* array, int n);
+    // The seed of each shuffle: the time in seconds, unless a test sets its own clock.
+    static unsigned (*shuffleClock)();
     static void swap(int& a, int& b);
     void updateTimer(float dt);
 

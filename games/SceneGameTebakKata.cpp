@@ -100,6 +100,7 @@ void SceneGameTebakKata::resetSoal() {
     for (eng::Sprite* bar : slotBars) bar->setVisible(false);
     tileLoose.fill(true);
     slotEmpty.fill(true);
+    tilesInSlots = 0;
 
     removeChildByTag(kObjectTag);
     eng::Sprite* object = spriteFromPath(word.pictureName);
@@ -137,11 +138,11 @@ void SceneGameTebakKata::randomIndex() {
     }
 }
 
-// After each letter put in its place: the praise and the next word once none is loose.
+// As each tile reaches its slot: the praise and the next word once the last one is there.
 // The countdown goes on through the pause.
 void SceneGameTebakKata::cekReset() {
-    for (int i = 0; i < letterCount; ++i)
-        if (tileLoose[i]) return;
+    ++tilesInSlots;
+    if (tilesInSlots < letterCount) return;
     playSound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
     runAction(afterDelay(kNextWordPause, [this] { resetSoal(); }));
 }

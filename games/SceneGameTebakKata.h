@@ -70,6 +70,9 @@ private:
     std::array<int, kMaxLetters> tileOrder{};
     std::array<bool, kMaxLetters> tileLoose{};
     std::array<bool, kMaxLetters> slotEmpty{};
+    // Tiles that have reached their slot: the word is done when the last one arrives, not
+    // when it is dropped, so drops in quick succession finish the word once.
+    int tilesInSlots = 0;
     bool isDragging = false;
     int dragIndex = 0;
     // Touches count: from the opening until time is up.
