@@ -31,6 +31,8 @@ constexpr WordColour kWordColours[] = {
     {"kodok", {120, 200, 100}},    {"kepiting", {235, 120, 90}}, {"siput", {200, 170, 200}},
     {"kumbang", {90, 110, 150}},   {"nenek", {200, 170, 225}},   {"tiko", {120, 185, 240}},
     {"jopo", {120, 185, 240}},
+    // The result screen's stars, won and not.
+    {"gold", {250, 200, 50}},      {"abu", {175, 175, 175}},
     // The hub's turtle and monkey, and the monkey the tap game asks for.
     {"charaa", {70, 175, 145}},    {"charab", {180, 120, 75}},   {"musuh", {180, 120, 75}},
 };
@@ -53,13 +55,13 @@ Rgb colourOf(const std::string& stem, Rgb screenColour) {
     return screenColour;
 }
 
-// Layers as wide as the screen and pictures of a third of it or more, but not the panels
+// Layers as wide as the screen and pictures of a quarter of it or more, but not the panels
 // and dialog boxes, which stand in front on purpose. A JPEG is always opaque.
 bool seeThrough(const std::string& path, int width, int height) {
     if (path.ends_with(".jpg")) return false;
     const std::string stem = std::filesystem::path(path).stem().string();
     if (stem.find("Panel") != std::string::npos || stem.find("Dialog") != std::string::npos) return false;
-    return width >= kScreenWidth * 9 / 10 || 3 * width * height >= kScreenWidth * kScreenHeight;
+    return width >= kScreenWidth * 9 / 10 || 4 * width * height >= kScreenWidth * kScreenHeight;
 }
 
 // The spots of pair n, on its right-hand picture ("Gambar<n>B"), in that picture's pixels.
