@@ -94,7 +94,7 @@ bool loop(const std::string& file, const std::string& name) {
     for (double ratio : {1.0, 1.25, 1.5, 1.25}) {
         if (args.size() > 7) args.push_back(":");
         args.insert(args.end(), {"synth", "0.35", "sine", std::to_string(static_cast<int>(root * ratio)), "fade", "q",
-                                 "0.05", "0.35", "0.2", "vol", "0.05"});
+                                 "0.05", "0.35", "0.2", "vol", "0.03"});
     }
     return run(args);
 }
