@@ -4,16 +4,10 @@
 #include "games/GameTexts.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
-#include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "services/screen/Destinations.h"
 
 namespace {
-
-constexpr float kFadeHome = 1;
 
 eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, eng::TextHAlignment alignment,
                           const eng::Vec2& at) {
@@ -71,36 +65,13 @@ void GameScreen::onKeyReleased(eng::KeyCode key, eng::Event*) {
 
 // The time-up ring plays on into the result screen.
 void GameScreen::afterClosing() {
-    if (isSilent()) return;
-    for (const Stop what : rules.stops) stop(what);
     const bool toResult = closeTarget == kToResult;
-    if (toResult) {
+    Closing closing = rules.closing;
+    if (toResult) closing.push_back(then([this] {
         playSound("sfx/timering");
         handOverResult();
-    }
-    fallSilent();
-    eng::Scene* next = Destinations::scene(toResult ? Destination::Result : Destination::Menu);
-    if (!next) return;
-    if (toResult) next = rules.fadeToResult(next);
-    else if (rules.fadeHome) next = eng::TransitionFade::create(kFadeHome, next);
-    eng::Director::getInstance()->replaceScene(next);
-}
-
-void GameScreen::stop(Stop what) {
-    switch (what) {
-        case Stop::Effects:
-            LumoAudio::stopAllEffects();
-            break;
-        case Stop::Music:
-            LumoAudio::stopBackgroundMusic();
-            break;
-        case Stop::Timeline:
-            stopAllActions();
-            break;
-        case Stop::Countdown:
-            if (rules.countdown) unschedule(rules.countdown);
-            break;
-    }
+    }));
+    leave(toResult ? Destination::Result : Destination::Menu, toResult ? rules.toResult : rules.home, closing);
 }
 
 // The result screen reads these four, in this order of writing.

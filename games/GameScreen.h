@@ -3,7 +3,6 @@
 // labels of their panels, the one-second countdown whose last ten seconds tick, and the
 // way out: home through a fade, or at time-up the result handed to the result screen
 // through the game's own tiled fade. The first way out wins.
-#include <span>
 #include <string>
 
 #include "engine/input/KeyCode.h"
@@ -29,21 +28,16 @@ public:
     static constexpr int kToMenu = 0;
     static constexpr int kToResult = 1;
 
-    // What a game stops on leaving: all effects, the music, the layer's own actions, the
-    // countdown. Whatever is not stopped runs on through the fade, silent.
-    enum class Stop { Effects, Music, Timeline, Countdown };
-    static constexpr Stop kEffectsMusicTimeline[] = {Stop::Effects, Stop::Music, Stop::Timeline};
-
 protected:
     struct Rules {
         int number;  // GlobalVar::resultsGame's numbering
         StarLadder ladder;
-        eng::Scene* (*fadeToResult)(eng::Scene* result);
+        Passage toResult;  // the game's own tiled fade
         const char* tickSound = "sfx/timetick";
         int tickingFrom = 9;  // seconds left
-        bool fadeHome = true;
-        std::span<const Stop> stops = kEffectsMusicTimeline;
-        const char* countdown = nullptr;  // the countdown's schedule key, for Stop::Countdown
+        Passage home = Passage::fade(1);
+        // Whatever is not stopped runs on through the passage, silent.
+        Closing closing = {kStopEffects, kStopMusic, kStopActions};
     };
     explicit GameScreen(const Rules& gameRules) : rules(gameRules) {}
 
@@ -66,7 +60,6 @@ protected:
     eng::Label* scoreLabel = nullptr;
 
 private:
-    void stop(Stop what);
     void handOverResult() const;
 
     Rules rules;

@@ -10,7 +10,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
@@ -48,21 +47,20 @@ constexpr CharacterSheet kSheets[] = {
 const eng::Rect kFirstFrame{0, 0, 109, 80};
 const eng::Rect kSecondFrame{109, 0, 109, 80};
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeDown::create(1, result); }
-
-// On leaving only the sounds stop; home is at once, and the result's fade has nothing of
-// the layer's own left to run.
-constexpr GameScreen::Stop kStops[] = {GameScreen::Stop::Effects, GameScreen::Stop::Music};
-
 eng::FiniteTimeAction* hopInPlace() { return eng::JumpBy::create(0.6f, {0, 0}, 20, 1); }
 
 }  // namespace
 
 eng::Scene* SceneGameLabirin::scene() { return sceneWithScreen<SceneGameLabirin>(); }
 
+// On leaving only the sounds stop; home is at once, and the result's fade has nothing of
+// the layer's own left to run.
 SceneGameLabirin::SceneGameLabirin()
-    : GameScreen(
-          {.number = 4, .ladder = kStarLadder, .fadeToResult = fadeToResult, .fadeHome = false, .stops = kStops}) {}
+    : GameScreen({.number = 4,
+                  .ladder = kStarLadder,
+                  .toResult = Passage::tiles(Passage::Tiles::Downward, 1),
+                  .home = Passage::cut(),
+                  .closing = {kStopEffects, kStopMusic}}) {}
 
 bool SceneGameLabirin::init() {
     if (!eng::Layer::init()) return false;

@@ -10,7 +10,6 @@
 #include "engine/input/Touch.h"
 #include "engine/nodes/ParticlePresets.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/LumoAudio.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
@@ -55,12 +54,7 @@ constexpr float kOpeningTime = 2;
 constexpr int kFindPoints = 10;
 constexpr int kMissPoints = 2;
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeTR::create(1, result); }
-
-// On leaving the music goes first, and the countdown stops with the rest.
 constexpr const char* kCountdown = "updateTimer";
-constexpr GameScreen::Stop kStops[] = {GameScreen::Stop::Music, GameScreen::Stop::Effects,
-                                       GameScreen::Stop::Timeline, GameScreen::Stop::Countdown};
 
 unsigned secondsSinceEpoch() { return static_cast<unsigned>(std::time(nullptr)); }
 
@@ -76,14 +70,14 @@ eng::Scene* SceneGamePerbedaan::scene() {
     return scene;
 }
 
+// On leaving the music goes first, and the countdown stops with the rest.
 SceneGamePerbedaan::SceneGamePerbedaan()
     : GameScreen({.number = 3,
                   .ladder = kStarLadder,
-                  .fadeToResult = fadeToResult,
+                  .toResult = Passage::tiles(Passage::Tiles::TowardTopRight, 1),
                   .tickSound = "sfx/timertick",
                   .tickingFrom = 8,
-                  .stops = kStops,
-                  .countdown = kCountdown}) {}
+                  .closing = {kStopMusic, kStopEffects, kStopActions, stopTimer(kCountdown)}}) {}
 
 bool SceneGamePerbedaan::init() {
     if (!eng::Layer::init()) return false;

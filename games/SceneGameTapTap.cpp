@@ -8,7 +8,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/LumoAudio.h"
 #include "services/screen/HitTest.h"
 #include "services/screen/Pictures.h"
@@ -38,8 +37,6 @@ constexpr float kCharacterScale = 0.75f;
 const eng::Rect kNormalLook{0, 0, 108, 139};
 const eng::Rect kHitLook{108, 0, 108, 139};
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeUp::create(1, result); }
-
 eng::Action* blinking(float out, float in) {
     return eng::RepeatForever::create(eng::Sequence::create({eng::FadeOut::create(out), eng::FadeIn::create(in)}));
 }
@@ -48,7 +45,7 @@ eng::Action* blinking(float out, float in) {
 
 eng::Scene* SceneGameTapTap::scene() { return sceneWithScreen<SceneGameTapTap>(); }
 
-SceneGameTapTap::SceneGameTapTap() : GameScreen({2, kStarLadder, fadeToResult}) {}
+SceneGameTapTap::SceneGameTapTap() : GameScreen({2, kStarLadder, Passage::tiles(Passage::Tiles::Upward, 1)}) {}
 
 bool SceneGameTapTap::init() {
     if (!eng::Layer::init()) return false;

@@ -6,7 +6,6 @@
 #include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
 #include "services/screen/Pictures.h"
@@ -28,13 +27,12 @@ constexpr float kNextWordPause = 1;
 eng::Vec2 barPoint(int i) { return {347.0f + 79.0f * static_cast<float>(i), 309}; }
 eng::Rect slotRect(int i) { return {308.0f + 79.0f * static_cast<float>(i), 300, 78, 100}; }
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeBL::create(1, result); }
-
 }  // namespace
 
 eng::Scene* SceneGameTebakKata::scene() { return sceneWithScreen<SceneGameTebakKata>(); }
 
-SceneGameTebakKata::SceneGameTebakKata() : GameScreen({1, kStarLadder, fadeToResult}) {}
+SceneGameTebakKata::SceneGameTebakKata()
+    : GameScreen({1, kStarLadder, Passage::tiles(Passage::Tiles::TowardBottomLeft, 1)}) {}
 
 bool SceneGameTebakKata::init() {
     if (!eng::Layer::init()) return false;

@@ -9,8 +9,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
 #include "services/screen/Destinations.h"
@@ -150,13 +148,12 @@ void SceneResult::onKeyReleased(eng::KeyCode key, eng::Event*) {
     afterClosing();
 }
 
-// The sounds already playing play on; nothing of this screen starts a sound after this.
+// A number that names no game leads nowhere, and the screen stays as it was. The sounds
+// already playing play on; nothing of this screen starts a sound after this.
 void SceneResult::afterClosing() {
-    LumoAds::showInterstitial(false);
-    for (const char* sound : kPreloaded) LumoAudio::unloadEffect(sound);
     const Destination next = closeTarget == 0 ? Destination::Menu : Destinations::game(closeTarget);
     if (next == Destination::Count) return;
-    fallSilent();
-    if (eng::Scene* scene = Destinations::scene(next))
-        eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFade, scene));
+    leave(next, Passage::fade(kFade), {then([] { LumoAds::showInterstitial(false); }), then([] {
+                                           for (const char* sound : kPreloaded) LumoAudio::unloadEffect(sound);
+                                       })});
 }

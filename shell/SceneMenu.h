@@ -90,6 +90,7 @@ private:
     void chooseReadingMode(bool automatic);
     void leaveForParents();
     void leaveForMoreApps();
+    Closing handOverToPageOrGame() const;
 
     void cancelTitleEnd();
 

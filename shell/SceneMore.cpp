@@ -126,9 +126,8 @@ bool SceneMore::onWebViewShouldStartLoading(eng::WebView*, const std::string& ur
 
 // The page starts again from the top.
 void SceneMore::handOn() {
-    takeWayOut();
     isLoaded = 0;
-    switchTo(Destination::AppsWebView);
+    leave(Destination::AppsWebView, Passage::cut());
 }
 
 void SceneMore::onWebViewDidFinishLoading(eng::WebView*, const std::string&) {
@@ -157,4 +156,4 @@ void SceneMore::buttonCloseCb(eng::Ref*) {
     finish();
 }
 
-void SceneMore::finish() { fadeTo(Destination::Menu, kFadeToMenu); }
+void SceneMore::finish() { leave(Destination::Menu, Passage::fade(kFadeToMenu)); }

@@ -103,20 +103,14 @@ void ScenePersetujuan::afterOpening() { isFreeze = false; }
 
 void ScenePersetujuan::unfreeze() { isFreeze = false; }
 
-// The press sounds over the fade, after the gate's effects have stopped; then the gate
-// is silent.
 void ScenePersetujuan::ButtonCloseCallback() {
     closeTarget = kToMenu;
     playClosing();
-    playSound(kTouchSound);
-    fallSilent();
 }
 
 void ScenePersetujuan::ButtonOpenCallback() {
     closeTarget = kToSettings;
     playClosing();
-    playSound(kTouchSound);
-    fallSilent();
 }
 
 void ScenePersetujuan::playClosing() {
@@ -124,11 +118,10 @@ void ScenePersetujuan::playClosing() {
     afterClosing();
 }
 
-// The music plays on.
+// The music plays on; the press sounds over the fade, after the gate's effects have stopped.
 void ScenePersetujuan::afterClosing() {
-    stopAllActions();
-    LumoAudio::stopAllEffects();
-    fadeTo(closeTarget == kToSettings ? Destination::Settings : Destination::Menu, kFadeOut);
+    leave(closeTarget == kToSettings ? Destination::Settings : Destination::Menu, Passage::fade(kFadeOut),
+          {kStopActions, kStopEffects, then([this] { playSound(kTouchSound); })});
 }
 
 void ScenePersetujuan::showOpenButton(bool shown) {

@@ -9,8 +9,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/CustomVar.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
@@ -180,16 +178,10 @@ void SceneTamat::pressClose(float extraDelay) {
 // The narration gives way to the theme; once the theme plays, it plays on into the hub.
 // The characters go on moving through the fade.
 void SceneTamat::closeScene() {
-    LumoAds::showInterstitial(false);
-    if (isNarrating) {
-        LumoAudio::stopBackgroundMusic();
-        LumoAudio::playMainTheme();
-    }
-    stopAllActions();
-    fallSilent();
-    LumoAudio::stopAllEffects();
-    if (Scene* hub = Destinations::scene(Destination::Menu))
-        Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, hub));
+    Closing closing{then([] { LumoAds::showInterstitial(false); })};
+    if (isNarrating) closing.insert(closing.end(), {kStopMusic, then(LumoAudio::playMainTheme)});
+    closing.insert(closing.end(), {kStopActions, kStopEffects});
+    leave(Destination::Menu, Passage::fade(kFadeSeconds), closing);
 }
 
 void SceneTamat::playAnimPelo() {

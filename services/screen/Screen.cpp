@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Director.h"
 #include "services/LumoAudio.h"
 #include "services/screen/PressBounce.h"
 
@@ -19,4 +20,22 @@ int Screen::playSound(const std::string& name, float gain, bool loop) const {
 void Screen::pressWithSound(eng::Node* button, std::function<void()> afterBounce) const {
     playSound(kTouchSound);
     button->runAction(PressBounce::create(std::move(afterBounce)));
+}
+
+void Screen::leave(Destination to, const Passage& by, const Closing& closing) {
+    if (isSilent()) return;
+    state = State::Leaving;
+    for (const ClosingStep& step : closing) run(step);
+    state = State::Silent;
+    if (eng::Scene* next = by.into(to)) eng::Director::getInstance()->replaceScene(next);
+}
+
+void Screen::run(const ClosingStep& step) {
+    switch (step.kind) {
+        case ClosingStep::Kind::StopActions: return stopAllActions();
+        case ClosingStep::Kind::StopEffects: return LumoAudio::stopAllEffects();
+        case ClosingStep::Kind::StopMusic: return LumoAudio::stopBackgroundMusic();
+        case ClosingStep::Kind::StopTimer: return unschedule(step.timer);
+        case ClosingStep::Kind::Run: return step.run();
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Layer.h"
 #include "services/screen/Destinations.h"
+#include "services/screen/Leaving.h"
 
 namespace eng {
 class Event;
@@ -33,8 +34,11 @@ protected:
     // A button leads away only to a screen that exists, and only while no way out is taken.
     bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
-    // Called by the closing step; from then on the screen plays nothing.
-    void fallSilent() { state = State::Silent; }
+    // The way out: the closing's steps in their order, then silence, then the next screen
+    // through the passage (none, with the map's log line, for a screen not built yet).
+    // Only the first leave acts.
+    void leave(Destination to, const Passage& by, const Closing& closing = {});
+    // From then on the screen plays nothing.
     bool isSilent() const { return state == State::Silent; }
 
     // One of the screen's sounds: the player's id, or -1 (also once the screen is silent).
@@ -43,6 +47,8 @@ protected:
     void pressWithSound(eng::Node* button, std::function<void()> afterBounce = {}) const;
 
 private:
+    void run(const ClosingStep& step);
+
     enum class State { Open, Leaving, Silent };
     State state = State::Open;
 };
