@@ -2,9 +2,21 @@
 
 #include <utility>
 
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "services/LumoAudio.h"
 #include "services/screen/PressBounce.h"
+
+namespace {
+// Far off every screen: no picture, slot or button is there.
+constexpr eng::Vec2 kOffScreen{-100000, -100000};
+}  // namespace
+
+void Screen::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+    eng::Touch lifted = *touch;
+    lifted.moveTo(kOffScreen, kOffScreen);
+    onTouchEnded(&lifted, event);
+}
 
 bool Screen::takeWayOut() {
     if (wayOutTaken()) return false;

@@ -26,6 +26,9 @@ public:
     virtual void onTouchMoved(eng::Touch*, eng::Event*) {}
     virtual void onTouchEnded(eng::Touch*, eng::Event*) {}
     virtual void onKeyReleased(eng::KeyCode, eng::Event*) {}
+    // A touch the system cancels ends as a finger lifted off the screen, where nothing is
+    // dropped or chosen: a dragged piece goes home, a drawing ends, a press does nothing.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
 protected:
     // True for the first way out only.

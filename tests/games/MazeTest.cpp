@@ -144,6 +144,24 @@ TEST_F(MazeTest, ATapOnTheCharacterStartsNoWalk) {
     EXPECT_EQ(sounds().size(), before);
 }
 
+// A drawing the system takes away walks as a lift does, and the next one starts where the
+// walk ends.
+TEST_F(MazeTest, ACancelledDrawingWalksAsALiftDoes) {
+    openGame();
+    until(kLanded + 0.1f);
+    const eng::Vec2 grabbed = grab();
+    moveTo(grabbed + eng::Vec2(0, -40), Game::kMovesPerWaypoint);
+    touchCancel(finger);
+    EXPECT_EQ(played("sfx/footstep.mp3"), 1);
+    const eng::Vec2 last{game->waypointsX().back(), game->waypointsY().back()};
+    secondsUntilAt(last, 5);
+    frames(2);
+    EXPECT_EQ(character()->getPosition(), last);
+    grab();
+    moveTo(finger + eng::Vec2(-16, 0), Game::kMovesPerWaypoint);
+    EXPECT_EQ(game->waypointsX().size(), 1u);
+}
+
 TEST_F(MazeTest, ADrawingThatTouchesAWallStopsThere) {
     openGame();
     drawsIntoTheWallOnTheRight();

@@ -46,10 +46,10 @@ protected:
     // Tile i shows letter i of the word.
     eng::Sprite* tile(int i) const { return game->getChildByTag<eng::Sprite*>(SceneGameTebakKata::kFirstTileTag + i); }
     char letterOf(int i) const { return kWords[static_cast<size_t>(word())].word[static_cast<size_t>(i)]; }
-    void drag(int i, const eng::Vec2& to) {
+    void drag(int i, const eng::Vec2& to, void (*end)(const eng::Vec2&) = touchUp) {
         touchDown(tile(i)->getPosition());
         touchMove(to);
-        touchUp(to);
+        end(to);
     }
     // A tile whose letter does not belong in slot 0.
     int wrongTileForFirstSlot() const {
@@ -167,7 +167,8 @@ TEST_F(SpellTheWordTest, ATwinLetterFitsEitherSlotButNotAFilledOne) {
     EXPECT_EQ(played("sfx/star"), stars + 2);
 }
 
-// Outside every slot, or on a slot beyond the word: home again, silently.
+// Outside every slot, on a slot beyond the word, or taken away by the system over its
+// own slot: home again, silently.
 TEST_F(SpellTheWordTest, ADropOffTheSlotsChangesNothing) {
     firstWord();
     while (letterCount() == kMaxLetters) {
@@ -178,9 +179,10 @@ TEST_F(SpellTheWordTest, ADropOffTheSlotsChangesNothing) {
     const size_t heard = sounds().size();
     drag(0, kNowhere);
     drag(0, slot(kMaxLetters - 1));
+    drag(0, slot(0), touchCancel);
     advance(0.35f);
     EXPECT_EQ(tile(0)->getPosition(), home);
-    EXPECT_EQ(sounds().size(), heard + 2);  // the touch of each pick-up
+    EXPECT_EQ(sounds().size(), heard + 3);  // the touch of each pick-up
     EXPECT_EQ(score(), scoreText(10 * static_cast<int>(played("sfx/star"))));
 }
 

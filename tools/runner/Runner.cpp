@@ -55,6 +55,7 @@ bool Runner::apply(const ScriptEvent& event) {
         case K::Down: return input->touchBegan(event.finger, event.at, pixel);
         case K::Move: input->touchMoved(event.finger, event.at, pixel); break;
         case K::Up: input->touchEnded(event.finger, event.at, pixel); break;
+        case K::Cancel: input->touchCancelled(event.finger, event.at, pixel); break;
         case K::Back:
         case K::Key: {
             auto key = event.kind == K::Back ? eng::KeyCode::BACK : static_cast<eng::KeyCode>(event.key);
