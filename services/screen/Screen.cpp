@@ -2,9 +2,19 @@
 
 #include <utility>
 
+#include "bridge/LumoAnalytics.h"
 #include "engine/scene/Director.h"
 #include "services/LumoAudio.h"
 #include "services/screen/PressBounce.h"
+#include "services/screen/ScreenProtocol.h"
+
+bool Screen::init() {
+    if (!eng::Layer::init()) return false;
+    if (const std::string name = analyticsName(); !name.empty()) LumoAnalytics::logScreen(name.c_str());
+    build();
+    if (listensToTouchesAndKeys()) listenToTouchesAndKeys(this);
+    return true;
+}
 
 bool Screen::takeWayOut() {
     if (wayOutTaken()) return false;
