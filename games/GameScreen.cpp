@@ -21,10 +21,17 @@ eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, eng::TextHA
 
 }  // namespace
 
-void GameScreen::addHomeButton(const eng::Vec2& at) {
+void GameScreen::build() {
+    waktu = rules.seconds;
+    addPictures();
+    addHomeButton();
+    playOpening();
+}
+
+void GameScreen::addHomeButton() {
     btnHome = LumoRes::createButton("ButtonHome.png", [this](eng::Ref* sender) { defaultButtonCallback(sender); },
                                     0, false);
-    btnHome->setPosition(at);
+    btnHome->setPosition(rules.homeAt);
     eng::Menu* menu = eng::Menu::create({btnHome});
     menu->setPosition(0, 0);
     addChild(menu, 1);

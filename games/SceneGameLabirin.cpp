@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Animation.h"
@@ -56,17 +55,17 @@ eng::Scene* SceneGameLabirin::scene() { return sceneWithScreen<SceneGameLabirin>
 // On leaving only the sounds stop; home is at once, and the result's fade has nothing of
 // the layer's own left to run.
 SceneGameLabirin::SceneGameLabirin()
-    : GameScreen({.number = 4,
+    : GameScreen({.screenName = "SceneGameLabirin",
+                  .number = 4,
+                  .seconds = kSeconds,
                   .ladder = kStarLadder,
                   .toResult = Passage::tiles(Passage::Tiles::Downward, 1),
+                  .homeAt = {58, 710},
                   .home = Passage::cut(),
                   .closing = {kStopEffects, kStopMusic}}) {}
 
-bool SceneGameLabirin::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGameLabirin");
-    moveCount = 0;
-    waktu = kSeconds;
+// In drawing order: the drawn path over the maze, the panels beside it.
+void SceneGameLabirin::addPictures() {
     addPicture(this, "SceneGameLabirin/BackdropLabirin.jpg", {512, 384});
     eng::Sprite* timerPanel = LumoRes::createSprite("PanelTimer.png", false);
     eng::Sprite* scorePanel = LumoRes::createSprite("PanelScore.png", false);
@@ -76,25 +75,16 @@ bool SceneGameLabirin::init() {
     scorePanel->setPosition(kScorePanelAt);
     addChild(timerPanel, 2);
     addChild(scorePanel, 2);
-    addHomeButton({58, 710});
-    listenToTouchesAndKeys(this);
-    closeTarget = kToMenu;
     canvas = eng::RenderTexture::create(1024, 768);
     canvas->setPosition(kCanvasAt);
     addChild(canvas.get(), 2);
     brush = LumoRes::createSprite("SceneGameLabirin/largeBrush.png", false);
-    playOpening();
-    return true;
 }
 
 void SceneGameLabirin::playOpening() {
     if (LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic("sfx/theme_play", true);
     playSound("sfx/title_bermain_labirin");
     isPlaying = true;
-    pathPending = false;
-    isDrawing = false;
-    waktu = kSeconds;
-    skor = 0;
     runAction(afterDelay(kFirstMazeDelay, [this] { startGame(); }));
 }
 

@@ -20,7 +20,6 @@ class SceneGameLabirin : public GameScreen {
 public:
     static eng::Scene* scene();
     SceneGameLabirin();
-    bool init() override;
 
     // Claimed always; a drawing begins only on the character once it is ready.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -30,7 +29,8 @@ public:
     // Whatever the sender, it presses the Home button.
     virtual void ButtonBackCallback(eng::Ref* sender);
 
-    void playOpening();
+    void addPictures() override;
+    void playOpening() override;
     void startGame();
     void resetLabirin();
     void cekWaktu(float dt);

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/ParticlePresets.h"
@@ -72,23 +71,14 @@ eng::Scene* SceneGamePerbedaan::scene() {
 
 // On leaving the music goes first, and the countdown stops with the rest.
 SceneGamePerbedaan::SceneGamePerbedaan()
-    : GameScreen({.number = 3,
+    : GameScreen({.screenName = "SceneGamePerbedaan",
+                  .number = 3,
+                  .seconds = kSeconds,
                   .ladder = kStarLadder,
                   .toResult = Passage::tiles(Passage::Tiles::TowardTopRight, 1),
                   .tickSound = "sfx/timertick",
                   .tickingFrom = 8,
                   .closing = {kStopMusic, kStopEffects, kStopActions, stopTimer(kCountdown)}}) {}
-
-bool SceneGamePerbedaan::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGamePerbedaan");
-    waktu = kSeconds;
-    addPictures();
-    addHomeButton();
-    playOpening();
-    listenToTouchesAndKeys(this);
-    return true;
-}
 
 // In drawing order: the stars over the pictures, the help over both.
 void SceneGamePerbedaan::addPictures() {

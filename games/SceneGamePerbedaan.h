@@ -17,12 +17,11 @@ class SceneGamePerbedaan : public GameScreen {
 public:
     static eng::Scene* scene();
     SceneGamePerbedaan();
-    bool init() override;
 
     // Claimed always; counts while the pair is up.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
-    void playOpening();
+    void playOpening() override;
     void startGame();
     void unfreeze();
     void endGame();
@@ -53,7 +52,7 @@ public:
     const std::array<eng::Sprite*, kSpotCount>& starMarkers() const { return stars; }
 
 private:
-    void addPictures();
+    void addPictures() override;
 
     std::array<eng::Sprite*, kPairCount> leftPictures{};
     std::array<eng::Sprite*, kPairCount> rightPictures{};

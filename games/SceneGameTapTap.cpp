@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
@@ -45,20 +44,11 @@ eng::Action* blinking(float out, float in) {
 
 eng::Scene* SceneGameTapTap::scene() { return sceneWithScreen<SceneGameTapTap>(); }
 
-SceneGameTapTap::SceneGameTapTap() : GameScreen({2, kStarLadder, Passage::tiles(Passage::Tiles::Upward, 1)}) {}
-
-bool SceneGameTapTap::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGameTapTap");
-    skor = 0;
-    waktu = kSeconds;
-    addPictures();
-    addHomeButton();
-    listenToTouchesAndKeys(this);
-    closeTarget = kToMenu;
-    playOpening();
-    return true;
-}
+SceneGameTapTap::SceneGameTapTap() : GameScreen({.screenName = "SceneGameTapTap",
+                  .number = 2,
+                  .seconds = kSeconds,
+                  .ladder = kStarLadder,
+                  .toResult = Passage::tiles(Passage::Tiles::Upward, 1)}) {}
 
 // In drawing order: a character resting at its hole hides behind the bush in front of
 // it, and the help picture covers the field.

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
@@ -32,20 +31,11 @@ eng::Rect slotRect(int i) { return {308.0f + 79.0f * static_cast<float>(i), 300,
 eng::Scene* SceneGameTebakKata::scene() { return sceneWithScreen<SceneGameTebakKata>(); }
 
 SceneGameTebakKata::SceneGameTebakKata()
-    : GameScreen({1, kStarLadder, Passage::tiles(Passage::Tiles::TowardBottomLeft, 1)}) {}
-
-bool SceneGameTebakKata::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGameTebakkata");
-    waktu = kSeconds;
-    skor = 0;
-    addPictures();
-    addHomeButton();
-    listenToTouchesAndKeys(this);
-    closeTarget = kToMenu;
-    playOpening();
-    return true;
-}
+    : GameScreen({.screenName = "SceneGameTebakkata",
+                  .number = 1,
+                  .seconds = kSeconds,
+                  .ladder = kStarLadder,
+                  .toResult = Passage::tiles(Passage::Tiles::TowardBottomLeft, 1)}) {}
 
 // In drawing order; each word's picture and tiles come over all of these.
 void SceneGameTebakKata::addPictures() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "bridge/LumoAds.h"
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
@@ -39,14 +38,9 @@ bool showsStars(int stars) { return stars >= 1 && stars <= SceneResult::kMaxStar
 
 eng::Scene* SceneResult::scene() { return sceneWithScreen<SceneResult>(); }
 
-bool SceneResult::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneResult");
+void SceneResult::build() {
     addPictures();
-    listenToTouchesAndKeys(this);
-    closeTarget = 0;
     playOpening();
-    return true;
 }
 
 // In drawing order: the gold stars over the grey ones, the score over everything.

@@ -33,7 +33,8 @@ class Touch;
 class SceneMenu : public Screen {
 public:
     static eng::Scene* scene();
-    bool init() override;
+    std::string analyticsName() const override { return "SceneMenu"; }
+    void build() override;
 
     // Claimed unless the hub is frozen; the active panel's buttons are tested in order.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -1,7 +1,6 @@
 #include "shell/SceneMore.h"
 
 #include "bridge/LumoAds.h"
-#include "bridge/LumoAnalytics.h"
 #include "config/Config.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -46,20 +45,16 @@ std::string SceneMore::pageFor(int language) {
     }
 }
 
-bool SceneMore::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneMore");
+void SceneMore::build() {
     LumoAds::hideBanner();
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](eng::KeyCode key, eng::Event* event) { onKeyPressed(key, event); };
     keys->onKeyReleased = [this](eng::KeyCode key, eng::Event* event) { onKeyReleased(key, event); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    isLoaded = 0;
     addChild(eng::LayerColor::create({255, 255, 255, 255}));
     pageUrl = pageFor(GlobalVar::language);
     addLoader();
     addWebView();
-    return true;
 }
 
 // The view may outlive the screen (whoever fires its events holds it): its handlers go

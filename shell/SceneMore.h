@@ -25,7 +25,10 @@ public:
     // By GlobalVar::language: 0 the Indonesian brand page, 1 the English one, any other
     // value the second brand's page.
     static std::string pageFor(int language);
-    bool init() override;
+    std::string analyticsName() const override { return "SceneMore"; }
+    // No touch handlers: the page takes the touches; the back key acts on press and release.
+    bool listensToTouchesAndKeys() const override { return false; }
+    void build() override;
     ~SceneMore() override;
 
     // The back key closes, on its press; its release does nothing.

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
@@ -53,14 +52,10 @@ ScenePersetujuan::Objects ScenePersetujuan::drawTargets() {
     return targets;
 }
 
-bool ScenePersetujuan::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("ScenePersetujuan");
+void ScenePersetujuan::build() {
     targetObjects = drawTargets();
     addPictures();
-    listenToTouchesAndKeys(this);
     playOpening();
-    return true;
 }
 
 // In drawing order. A slot is an empty picture until an object fills it.

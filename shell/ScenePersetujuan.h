@@ -32,7 +32,8 @@ public:
     // The first two always differ; the third is drawn once, on its own, and may repeat
     // either of them.
     static Objects drawTargets();
-    bool init() override;
+    std::string analyticsName() const override { return "ScenePersetujuan"; }
+    void build() override;
 
     // Claimed unless the gate is frozen. A choice's press leaves the gate unfrozen, so
     // close and undo still answer while it bounces.

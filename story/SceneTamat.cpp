@@ -1,7 +1,6 @@
 #include "story/SceneTamat.h"
 
 #include "bridge/LumoAds.h"
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
@@ -62,18 +61,17 @@ Label* labelInBox(const char* text, const char* font, float size, const Size& bo
 
 Scene* SceneTamat::scene() { return sceneWithScreen<SceneTamat>(); }
 
-bool SceneTamat::init() {
-    if (!Layer::init()) return false;
-    LumoAnalytics::logScreen(CustomVar::autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual");
-    readyPelo = readyNenek = true;
+std::string SceneTamat::analyticsName() const {
+    return CustomVar::autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual";
+}
+
+void SceneTamat::build() {
     buildPictures();
     buildLabels();
     // Drawn back to front.
     for (Node* child : std::initializer_list<Node*>{backdrop, heading, moral, mascot, grandmother, closeButton})
         addChild(child);
-    listenToTouchesAndKeys(this);
     playOpening();
-    return true;
 }
 
 void SceneTamat::buildPictures() {

@@ -2,15 +2,25 @@
 
 #include <utility>
 
+#include "bridge/LumoAnalytics.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "services/LumoAudio.h"
 #include "services/screen/PressBounce.h"
+#include "services/screen/ScreenProtocol.h"
 
 namespace {
 // Far off every screen: no picture, slot or button is there.
 constexpr eng::Vec2 kOffScreen{-100000, -100000};
 }  // namespace
+
+bool Screen::init() {
+    if (!eng::Layer::init()) return false;
+    if (const std::string name = analyticsName(); !name.empty()) LumoAnalytics::logScreen(name.c_str());
+    build();
+    if (listensToTouchesAndKeys()) listenToTouchesAndKeys(this);
+    return true;
+}
 
 void Screen::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
     eng::Touch lifted = *touch;

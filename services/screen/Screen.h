@@ -20,6 +20,10 @@ class Touch;
 
 class Screen : public eng::Layer {
 public:
+    // The opening every screen shares: its name reported (if it has one), its own build
+    // step, then its input bound (unless it binds its own).
+    bool init() final;
+
     // The input every screen is given (listenToTouchesAndKeys); by default a screen takes
     // no touch and ignores its keys.
     virtual bool onTouchBegan(eng::Touch*, eng::Event*) { return false; }
@@ -31,6 +35,13 @@ public:
     void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
 protected:
+    // The name the screen reports when it is built; empty for none.
+    virtual std::string analyticsName() const { return {}; }
+    // False for a screen that binds its input itself.
+    virtual bool listensToTouchesAndKeys() const { return true; }
+    // The screen's own opening: its pictures and buttons, then its first steps.
+    virtual void build() = 0;
+
     // True for the first way out only.
     bool takeWayOut();
     bool wayOutTaken() const { return state != State::Open; }

@@ -20,6 +20,9 @@ public:
     using Screen::isSilent;
     using Screen::leave;
     using Screen::playSound;
+
+private:
+    void build() override {}
 };
 
 class LeaveTest : public ScreenTest {
