@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
+#include "services/screen/PressBounce.h"
 #include "shell/SceneMenu.h"
 
 namespace {
@@ -12,13 +13,6 @@ namespace {
 constexpr float kFadeToPageOrGame = 1;
 constexpr float kFadeToParentalGate = 0.5f;
 constexpr float kFadeToWebView = 0.35f;
-
-// A wobble while the hub fades out.
-eng::FiniteTimeAction* wobble() {
-    return eng::Sequence::create({eng::ScaleTo::create(0.1f, 0.55f), eng::ScaleTo::create(0.1f, 0.6f),
-                                  eng::ScaleTo::create(0.1f, 0.55f), eng::ScaleTo::create(0.1f, 0.6f),
-                                  eng::ScaleTo::create(0.1f, 0.55f)});
-}
 
 }  // namespace
 
@@ -71,8 +65,8 @@ void SceneMenu::leaveForMoreApps() {
           {kStopActions, then([this] { title->stopAllActions(); }), kStopEffects, then(LumoAudio::playMainTheme),
            then([this] {
                playSound(kTouchSound);
-               moreAppsIcon->runAction(wobble());
-               moreAppsButton->runAction(wobble());
+               moreAppsIcon->runAction(PressBounce::create({}, bounces::kWobble));
+               moreAppsButton->runAction(PressBounce::create({}, bounces::kWobble));
            }),
            stopTimer("gantiIcon")});
 }
