@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoAudio.h"
+#include "services/LumoRes.h"
 #include "shell/SceneMenu.h"
 #include "services/screen/Steps.h"
 
@@ -111,5 +112,5 @@ void SceneMenu::gantiIcon(float) {
     iconIndex = (iconIndex + 1) % kMoreAppsIcons;
     char path[64];
     std::snprintf(path, sizeof path, "internal/MoreApps/IconMore%d.png", iconIndex + 1);
-    moreAppsIcon->initWithFile(path);
+    if (!moreAppsIcon->initWithFile(path)) LumoRes::reportMissing(path);
 }

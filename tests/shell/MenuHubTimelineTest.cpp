@@ -1,11 +1,16 @@
 // The hub's own timeline: input after half a second, the title's pop and the theme, the
 // characters' idle loop and the more-apps icon cycle.
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/nodes/ParticlePresets.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/UserDefault.h"
 #include "services/LumoAudio.h"
+#include "services/LumoUserData.h"
 #include "tests/shell/MenuHubTest.h"
 
 namespace {
@@ -142,6 +147,34 @@ TEST_F(MenuHubTest, MoreAppsIconCyclesOneStepASecondKeepingItsPlace) {
         EXPECT_FLOAT_EQ(icon->getScale(), 0.65f);
     }
 }
+
+struct MissingIconCase {
+    int missing;
+    const char* shownBefore;
+};
+
+class MissingMoreAppsIconTest : public MenuHubTest, public testing::WithParamInterface<MissingIconCase> {};
+
+// A missing icon is reported at its turn, in the one line every missing picture gets, and
+// the icon shown before it stays.
+TEST_P(MissingMoreAppsIconTest, IsReportedAtItsTurnAndThePreviousIconStays) {
+    const MissingIconCase& c = GetParam();
+    const std::string path = "internal/MoreApps/IconMore" + std::to_string(c.missing) + ".png";
+    ASSERT_TRUE(std::filesystem::remove(assets() + path));
+    startHub();
+    advance(c.missing - 1.05f);
+    EXPECT_FALSE(eng::Log::contains("HILANG " + path));
+    advance(0.1f);
+    EXPECT_EQ(std::count(eng::Log::lines().begin(), eng::Log::lines().end(), "HILANG " + path), 1);
+    EXPECT_NE(picture(c.shownBefore), nullptr);
+    EXPECT_FALSE(LumoUserData::LoadBoolData("assetLoaded", true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, MissingMoreAppsIconTest,
+                         testing::Values(MissingIconCase{2, "IconMore1.png"}, MissingIconCase{3, "IconMore2.png"}),
+                         [](const testing::TestParamInfo<MissingIconCase>& param) {
+                             return "IconMore" + std::to_string(param.param.missing);
+                         });
 
 TEST_F(MenuHubTest, TitleTapPopsAgainOnlyAfterItsRestAndBurstsWhereTheFingerWas) {
     startHub();
