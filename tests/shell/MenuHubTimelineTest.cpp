@@ -150,28 +150,31 @@ TEST_F(MenuHubTest, MoreAppsIconCyclesOneStepASecondKeepingItsPlace) {
 
 struct MissingIconCase {
     int missing;
+    float turn;  // when the cycle first comes to it
     const char* shownBefore;
 };
 
 class MissingMoreAppsIconTest : public MenuHubTest, public testing::WithParamInterface<MissingIconCase> {};
 
-// A missing icon is reported at its turn, in the one line every missing picture gets, and
-// the icon shown before it stays.
-TEST_P(MissingMoreAppsIconTest, IsReportedAtItsTurnAndThePreviousIconStays) {
+// A missing icon is reported once, in the line every missing picture gets, however often
+// the cycle comes back to it; at its turn the icon before it stays.
+TEST_P(MissingMoreAppsIconTest, IsReportedOnceAndThePreviousIconStays) {
     const MissingIconCase& c = GetParam();
     const std::string path = "internal/MoreApps/IconMore" + std::to_string(c.missing) + ".png";
     ASSERT_TRUE(std::filesystem::remove(assets() + path));
     startHub();
-    advance(c.missing - 1.05f);
-    EXPECT_FALSE(eng::Log::contains("HILANG " + path));
-    advance(0.1f);
-    EXPECT_EQ(std::count(eng::Log::lines().begin(), eng::Log::lines().end(), "HILANG " + path), 1);
+    advance(c.turn + 0.05f);
     EXPECT_NE(picture(c.shownBefore), nullptr);
+    EXPECT_EQ(std::count(eng::Log::lines().begin(), eng::Log::lines().end(), "HILANG " + path), 1);
+    advance(6.0f);
+    EXPECT_EQ(std::count(eng::Log::lines().begin(), eng::Log::lines().end(), "HILANG " + path), 1);
     EXPECT_FALSE(LumoUserData::LoadBoolData("assetLoaded", true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, MissingMoreAppsIconTest,
-                         testing::Values(MissingIconCase{2, "IconMore1.png"}, MissingIconCase{3, "IconMore2.png"}),
+                         testing::Values(MissingIconCase{1, 3.0f, "IconMore3.png"},
+                                         MissingIconCase{2, 1.0f, "IconMore1.png"},
+                                         MissingIconCase{3, 2.0f, "IconMore2.png"}),
                          [](const testing::TestParamInfo<MissingIconCase>& param) {
                              return "IconMore" + std::to_string(param.param.missing);
                          });
