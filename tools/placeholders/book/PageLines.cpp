@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/ScreenTable.h"
 #include "engine/base/Ref.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
@@ -25,6 +26,7 @@ std::map<std::string, std::string> pageLines(const std::string& root) {
     files.setWritablePath(scratch.string() + "/");
     eng::UserDefault::reload();
     LumoUserData::init();
+    Destinations::install(screenTable());
 
     std::map<std::string, std::string> lines;
     for (int number = 1; number <= Destinations::kPageCount; ++number) {
