@@ -8,8 +8,6 @@
 #include "engine/nodes/Sprite.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "services/screen/PressBounce.h"
-#include "shell/MenuPanel.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
 

@@ -112,6 +112,9 @@ private:
     eng::Vec2 lastTouch;
     // The more-apps icon shown, 0 for the first.
     int iconIndex = 0;
+    // Icons the cycle found missing, each reported once (a missing first icon is reported
+    // when the hub is built).
+    std::vector<int> missingIcons;
 
     // The selected page, the chosen game, and which of the two the hand-over opens.
     int idStory = 0;

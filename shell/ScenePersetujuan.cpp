@@ -91,10 +91,8 @@ void ScenePersetujuan::playOpening() {
     for (int slot = 0; slot < kSlotCount; ++slot) popAfter(names[slot], 1.2f + 0.2f * slot);
     title->runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.5f), eng::EaseBounceOut::create(eng::MoveBy::create(1, {0, -140}))}));
-    runAction(afterDelay(kUntilTouches, [this] { afterOpening(); }));
+    runAction(afterDelay(kUntilTouches, [this] { unfreeze(); }));
 }
-
-void ScenePersetujuan::afterOpening() { isFreeze = false; }
 
 void ScenePersetujuan::unfreeze() { isFreeze = false; }
 

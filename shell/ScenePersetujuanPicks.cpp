@@ -72,12 +72,6 @@ void ScenePersetujuan::pressClose() {
     closeButton->runAction(buttonBounce([this] { ButtonCloseCallback(); }));
 }
 
-void ScenePersetujuan::ButtonChooseACallback() { choose(1); }
-void ScenePersetujuan::ButtonChooseBCallback() { choose(2); }
-void ScenePersetujuan::ButtonChooseCCallback() { choose(3); }
-void ScenePersetujuan::ButtonChooseDCallback() { choose(4); }
-void ScenePersetujuan::ButtonChooseECallback() { choose(5); }
-
 // The same object may fill more than one slot. With every slot filled a pick has no
 // place to go and is dropped.
 void ScenePersetujuan::choose(int object) {

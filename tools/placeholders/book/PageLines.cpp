@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Trace.h"
 #include "engine/nodes/Label.h"
@@ -93,6 +94,7 @@ std::map<std::string, ReadLine> pageLines(const std::string& root) {
     LumoUserData::init();
     CustomVar::autoPlay = true;
     CustomVar::playVoice = true;
+    Destinations::install(screenTable());
 
     std::map<std::string, ReadLine> all;
     for (int page = 0; page <= Destinations::kPageCount; ++page) {
