@@ -114,29 +114,26 @@ void SceneGameLabirin::resetLabirin() {
     playSound("sfx/general_bersiap_mulai");
     layoutId = drawLayout(lastLayoutId);
     lastLayoutId = layoutId;
-    for (int tag = 0; tag <= kCharacterTag; ++tag) removeChildByTag(tag);
+    removePieces();
     pathX.clear();
     pathY.clear();
     maze = kMazeLayouts[layoutId - 1];
 
     const int i = std::rand() % MazeLayout::kPointCount;
-    eng::Sprite* start = addPicture(this, "SceneGameLabirin/LabirinStart.png", maze.startPoints[i] + kRaised);
-    start->setTag(kStartTag);
+    pieces.start = addPicture(this, "SceneGameLabirin/LabirinStart.png", maze.startPoints[i] + kRaised);
     wallBoxes.clear();
     for (int k = 0; k < maze.wallCount; ++k) {
-        eng::Sprite* wall = addPicture(this,
-                                       maze.wallVertical[k] ? "SceneGameLabirin/LabirinTembokVertikal.png"
-                                                            : "SceneGameLabirin/LabirinTembokHorizontal.png",
-                                       maze.wallPos[k] + kRaised);
-        wall->setTag(k);
+        pieces.walls.push_back(addPicture(this,
+                                          maze.wallVertical[k] ? "SceneGameLabirin/LabirinTembokVertikal.png"
+                                                               : "SceneGameLabirin/LabirinTembokHorizontal.png",
+                                          maze.wallPos[k] + kRaised));
         wallBoxes.push_back(wallBox(k));
     }
-    eng::Sprite* goal = addPicture(this, "SceneGameLabirin/LabirinTarget.png", maze.targetPoints[i] + kRaised);
-    goal->setTag(kTargetTag);
+    pieces.target = addPicture(this, "SceneGameLabirin/LabirinTarget.png", maze.targetPoints[i] + kRaised);
     addCharacter(maze.startPoints[i] + kRaised);
 
     // It blinks every 1.25 s.
-    goal->runAction(eng::RepeatForever::create(eng::Sequence::create(
+    pieces.target->runAction(eng::RepeatForever::create(eng::Sequence::create(
         {eng::FadeOut::create(0.5f), eng::FadeIn::create(0.25f), eng::DelayTime::create(0.5f)})));
     // The landing: a hop in place, then the child may draw.
     character()->runAction(eng::Sequence::create({eng::DelayTime::create(1.0f),
@@ -144,19 +141,29 @@ void SceneGameLabirin::resetLabirin() {
                                                   hopInPlace(), eng::CallFunc::create([this] { bTouchFinish(); })}));
     // The walls one after another, 0.02 s apart, then the markers and the character.
     int n = 0;
-    for (int tag = 0; tag <= kCharacterTag; ++tag) {
-        eng::Node* node = getChildByTag(tag);
-        if (!node) continue;
+    for (eng::Node* node : piecesInFadeOrder()) {
         node->setOpacity(0);
         node->runAction(eng::Sequence::create({eng::DelayTime::create(n / 50.0f), eng::FadeIn::create(0.3f)}));
         ++n;
     }
 }
 
+std::vector<eng::Node*> SceneGameLabirin::piecesInFadeOrder() const {
+    std::vector<eng::Node*> nodes(pieces.walls.begin(), pieces.walls.end());
+    for (eng::Node* node : {pieces.start, pieces.target, pieces.character})
+        if (node) nodes.push_back(node);
+    return nodes;
+}
+
+void SceneGameLabirin::removePieces() {
+    for (eng::Node* node : piecesInFadeOrder()) node->removeFromParent();
+    pieces = {};
+}
+
 // A transparent holder, its anchor a quarter of the way up, carries the four looks.
 void SceneGameLabirin::addCharacter(const eng::Vec2& at) {
     eng::Sprite* holder = LumoRes::createSprite("SceneGameLabirin/trans.png", false);
-    holder->setTag(kCharacterTag);
+    pieces.character = holder;
     holder->setAnchorPoint({0.5f, 0.25f});
     holder->setPosition(at);
     for (const CharacterSheet& sheet : kSheets) {
@@ -172,7 +179,7 @@ void SceneGameLabirin::addCharacter(const eng::Vec2& at) {
 }
 
 eng::Rect SceneGameLabirin::wallBox(int k) const {
-    const eng::Node* wall = getChildByTag(k);
+    const eng::Node* wall = pieces.walls[static_cast<size_t>(k)];
     const eng::Rect box = wall->getBoundingBox();
     if (box.size.width > 0 && box.size.height > 0) return box;
     const eng::Size size = maze.wallVertical[k] ? eng::Size(kWallThickness, kWallLength)
@@ -309,8 +316,3 @@ void SceneGameLabirin::updateSkor() { scoreLabel->setString(std::to_string(skor)
 
 void SceneGameLabirin::bTouchFinish() { touchReady = true; }
 
-void SceneGameLabirin::ButtonBackCallback(eng::Ref*) { defaultButtonCallback(btnHome); }
-
-void SceneGameLabirin::onKeyReleased(eng::KeyCode key, eng::Event*) {
-    if (key == eng::KeyCode::BACK) ButtonBackCallback(btnHome);
-}

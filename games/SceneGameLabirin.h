@@ -7,12 +7,12 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/nodes/Sprite.h"
 #include "games/GameScreen.h"
 #include "games/MazeLayouts.h"
 
 namespace eng {
 class RenderTexture;
-class Sprite;
 class Touch;
 }  // namespace eng
 
@@ -25,9 +25,6 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
-    // Whatever the sender, it presses the Home button.
-    virtual void ButtonBackCallback(eng::Ref* sender);
 
     void addPictures() override;
     void playOpening() override;
@@ -53,24 +50,23 @@ public:
     // Layout 1 to 5 by the C library's rand, never `last`.
     static int drawLayout(int last);
 
-    static constexpr int kStartTag = 101;
-    static constexpr int kTargetTag = 102;
-    static constexpr int kCharacterTag = 103;
-
     int layout() const { return layoutId; }
     const std::vector<float>& waypointsX() const { return pathX; }
     const std::vector<float>& waypointsY() const { return pathY; }
     eng::RenderTexture* drawing() const { return canvas.get(); }
+    const std::vector<eng::Sprite*>& walls() const { return pieces.walls; }
+    eng::Node* target() const { return pieces.target; }
+    eng::Node* character() const { return pieces.character; }
 
 private:
     void addCharacter(const eng::Vec2& at);
     // Where a wall ends a drawing: its picture's box, or, without a picture, the place
     // the layout gives it.
     eng::Rect wallBox(int k) const;
+    std::vector<eng::Node*> piecesInFadeOrder() const;
+    void removePieces();
     void paintStroke(const eng::Vec2& from, const eng::Vec2& to);
     void celebrate(const eng::Vec2& at);
-    eng::Node* target() const { return getChildByTag(kTargetTag); }
-    eng::Node* character() const { return getChildByTag(kCharacterTag); }
 
     eng::RefPtr<eng::RenderTexture> canvas;
     eng::RefPtr<eng::Sprite> brush;
@@ -87,5 +83,12 @@ private:
     int layoutId = 0;
     int lastLayoutId = 0;
     MazeLayout maze;
+    // What the maze on screen is made of, in the order it fades in.
+    struct Pieces {
+        std::vector<eng::Sprite*> walls;
+        eng::Sprite* start = nullptr;
+        eng::Sprite* target = nullptr;
+        eng::Sprite* character = nullptr;
+    } pieces;
     std::vector<eng::Rect> wallBoxes;
 };

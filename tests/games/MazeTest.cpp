@@ -35,8 +35,8 @@ protected:
         game = open<Game>();
     }
     void until(float sinceOpened) { advance(sinceOpened - static_cast<float>(now() - opened)); }
-    eng::Node* character() const { return game->getChildByTag(Game::kCharacterTag); }
-    eng::Node* target() const { return game->getChildByTag(Game::kTargetTag); }
+    eng::Node* character() const { return game->character(); }
+    eng::Node* target() const { return game->target(); }
     const MazeLayout& layout() const { return kMazeLayouts[game->layout() - 1]; }
     // The direction whose look shows (1 down, 2 up, 3 left, 4 right); 0 when none or more.
     int look() const {
@@ -117,7 +117,8 @@ TEST_F(MazeTest, TheFirstMazeLandsThenTheCharacterTakesADrawing) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].name, "sfx/general_bersiap_mulai");
     EXPECT_NEAR(heard[0].at, kFirstMaze, 2 * test::kFrame);
-    for (int k = 0; k < 63; ++k) EXPECT_NE(game->getChildByTag(k), nullptr) << k;
+    ASSERT_GE(game->walls().size(), 63u);
+    for (int k = 0; k < 63; ++k) EXPECT_NE(game->walls()[static_cast<size_t>(k)]->getParent(), nullptr) << k;
 
     grab();
     moveTo(finger + eng::Vec2(0, -20), 8);
