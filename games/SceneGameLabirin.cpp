@@ -148,10 +148,14 @@ void SceneGameLabirin::resetLabirin() {
     }
 }
 
+// Those still on the screen.
 std::vector<eng::Node*> SceneGameLabirin::piecesInFadeOrder() const {
-    std::vector<eng::Node*> nodes(pieces.walls.begin(), pieces.walls.end());
-    for (eng::Node* node : {pieces.start, pieces.target, pieces.character})
-        if (node) nodes.push_back(node);
+    std::vector<eng::Node*> nodes;
+    auto add = [&nodes](const eng::RefPtr<eng::Sprite>& piece) {
+        if (piece && piece->getParent()) nodes.push_back(piece.get());
+    };
+    for (const auto& wall : pieces.walls) add(wall);
+    for (const auto* piece : {&pieces.start, &pieces.target, &pieces.character}) add(*piece);
     return nodes;
 }
 
@@ -179,7 +183,7 @@ void SceneGameLabirin::addCharacter(const eng::Vec2& at) {
 }
 
 eng::Rect SceneGameLabirin::wallBox(int k) const {
-    const eng::Node* wall = pieces.walls[static_cast<size_t>(k)];
+    const eng::Node* wall = pieces.walls[static_cast<size_t>(k)].get();
     const eng::Rect box = wall->getBoundingBox();
     if (box.size.width > 0 && box.size.height > 0) return box;
     const eng::Size size = maze.wallVertical[k] ? eng::Size(kWallThickness, kWallLength)

@@ -54,9 +54,10 @@ public:
     const std::vector<float>& waypointsX() const { return pathX; }
     const std::vector<float>& waypointsY() const { return pathY; }
     eng::RenderTexture* drawing() const { return canvas.get(); }
-    const std::vector<eng::Sprite*>& walls() const { return pieces.walls; }
-    eng::Node* target() const { return pieces.target; }
-    eng::Node* character() const { return pieces.character; }
+    const std::vector<eng::RefPtr<eng::Sprite>>& walls() const { return pieces.walls; }
+    // Null once it has flown off.
+    eng::Node* target() const { return pieces.target && pieces.target->getParent() ? pieces.target.get() : nullptr; }
+    eng::Node* character() const { return pieces.character.get(); }
 
 private:
     void addCharacter(const eng::Vec2& at);
@@ -83,12 +84,13 @@ private:
     int layoutId = 0;
     int lastLayoutId = 0;
     MazeLayout maze;
-    // What the maze on screen is made of, in the order it fades in.
+    // What the maze on screen is made of, in the order it fades in. Held, so that a piece
+    // that removes itself (the target flying off) is known to be gone.
     struct Pieces {
-        std::vector<eng::Sprite*> walls;
-        eng::Sprite* start = nullptr;
-        eng::Sprite* target = nullptr;
-        eng::Sprite* character = nullptr;
+        std::vector<eng::RefPtr<eng::Sprite>> walls;
+        eng::RefPtr<eng::Sprite> start;
+        eng::RefPtr<eng::Sprite> target;
+        eng::RefPtr<eng::Sprite> character;
     } pieces;
     std::vector<eng::Rect> wallBoxes;
 };
