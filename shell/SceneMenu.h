@@ -116,10 +116,10 @@ private:
     // when the hub is built).
     std::vector<int> missingIcons;
 
-    // The selected page, the chosen game, and which of the two the hand-over opens.
+    // The selected page (the index of its preview).
     int idStory = 0;
-    int idGame = 0;
-    bool isStory = false;
+    // The page or the game a chooser has chosen: where the hand-over leads.
+    Destination handOverTo = Destination::Count;
 
     eng::Sprite* background = nullptr;
     eng::Sprite* turtle = nullptr;

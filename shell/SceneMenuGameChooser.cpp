@@ -71,10 +71,9 @@ void SceneMenu::gameChooserTouchBegan(const eng::Vec2& at) {
         const Destination game = Destinations::game(static_cast<int>(i) + 1);
         if (!canLeaveFor(game) || !isTouched(gameButtons[i], at)) continue;
         takeWayOut();
-        idGame = static_cast<int>(i);
+        handOverTo = game;
         playSound(kTouchSound);
         gameButtons[i]->runAction(PressBounce::create({}, bounces::kGamePress));
-        isStory = false;
         playButton->runAction(afterDelay(kHandOverDelay, [this] { afterClosing(); }));
         return;
     }

@@ -17,7 +17,7 @@ constexpr float kFadeToWebView = 0.35f;
 }  // namespace
 
 void SceneMenu::afterClosing() {
-    if (isStory) {
+    if (Destinations::gameNumber(handOverTo) == 0) {
         playStory();
     } else {
         playGames();
@@ -32,17 +32,18 @@ Closing SceneMenu::handOverToPageOrGame() const {
 void SceneMenu::playStory() {
     Closing closing = handOverToPageOrGame();
     closing.push_back(stopTimer("gantiIcon"));
-    leave(Destinations::page(idStory + 1), Passage::fade(kFadeToPageOrGame), closing);
+    leave(handOverTo, Passage::fade(kFadeToPageOrGame), closing);
 }
 
-// The result screen learns from these which game it follows and how to show its result.
+// The result screen learns from these which game it follows and how to show its result
+// (the maze's as a number).
 void SceneMenu::playGames() {
     Closing closing = handOverToPageOrGame();
     closing.insert(closing.end(), {kStopActions, kStopEffects, stopTimer("gantiIcon"), then([this] {
-                                       GlobalVar::resultsType = idGame == 3 ? 1 : 0;
-                                       GlobalVar::resultsGame = idGame + 1;
+                                       GlobalVar::resultsType = handOverTo == Destination::Maze ? 1 : 0;
+                                       GlobalVar::resultsGame = Destinations::gameNumber(handOverTo);
                                    })});
-    leave(Destinations::game(idGame + 1), Passage::fade(kFadeToPageOrGame), closing);
+    leave(handOverTo, Passage::fade(kFadeToPageOrGame), closing);
 }
 
 void SceneMenu::leaveForParents() {

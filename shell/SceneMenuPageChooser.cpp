@@ -121,7 +121,7 @@ void SceneMenu::pageChooserTouchEnded(const eng::Vec2& at) {
 void SceneMenu::chooseReadingMode(bool automatic) {
     isPressed = false;
     if (!takeWayOut()) return;
-    isStory = true;
+    handOverTo = Destinations::page(idStory + 1);
     CustomVar::autoPlay = automatic;
     CustomVar::showNaration = !automatic;
     CustomVar::playVoice = true;
