@@ -1,5 +1,6 @@
 // The hub's ways out: a story page or a game after the choosers' half second, the
-// parental gate after its button's bounce, the web view and the exit screen at once.
+// parental gate after its button's bounce, the web view and the exit screen at once; and
+// the rating page, which leaves the hub as it is.
 #include "bridge/LumoAds.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
@@ -71,6 +72,8 @@ void SceneMenu::leaveForMoreApps() {
            }),
            stopTimer("gantiIcon")});
 }
+
+void SceneMenu::showRate() { GlobalVar::jniShowRate(); }
 
 void SceneMenu::showExit() {
     leave(Destination::ExitScreen, Passage::cut(), {kStopMusic, kStopEffects, stopTimer("gantiIcon")});
