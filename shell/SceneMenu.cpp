@@ -30,9 +30,9 @@ eng::Scene* SceneMenu::scene() { return sceneWithScreen<SceneMenu>(); }
 void SceneMenu::build() {
     LumoAds::hideBanner();
     addMainPanel();
-    addGameChooser();
-    addPageChooser();
-    addExitDialog();
+    gameChooser = std::make_unique<GameChooser>(*this, playButton);
+    pageChooser = std::make_unique<PageChooser>(*this, storiesButton);
+    exitDialog = std::make_unique<ExitDialog>(*this);
     changeBtnAktif(kMainPanel);
     changeStory(0);
     // The turtle moves 7.5 s after the hub is built, the monkey 3 s later, every 10.5 s.
@@ -86,13 +86,16 @@ void SceneMenu::addMusicSwitch() {
 
 void SceneMenu::changeBtnAktif(int n) {
     if (n < kMainPanel || n > kExitDialog) return;
-    btnAktif = n;
+    MenuPanel* const panels[] = {nullptr, gameChooser.get(), pageChooser.get(), exitDialog.get()};
+    activePanel = panels[n - kMainPanel];
     updateMusicSwitch();
 }
 
+void SceneMenu::changeStory(int index) { pageChooser->select(index); }
+
 // The switch takes touches on the main panel once the opening is over. Under a panel it
 // takes none, so its picture never leaves the stored state.
-void SceneMenu::updateMusicSwitch() { musicMenu->setEnabled(btnAktif == kMainPanel && !isFreeze); }
+void SceneMenu::updateMusicSwitch() { musicMenu->setEnabled(!activePanel && !isFreeze); }
 
 void SceneMenu::cancelTitleEnd() {
     if (titleEndAction) title->stopAction(titleEndAction.get());

@@ -6,12 +6,12 @@
 // the web view or the exit screen, and only once.
 //
 // Split by concern: SceneMenu.cpp builds the main panel, SceneMenuIdle.cpp runs the
-// opening and the idle animations, SceneMenuTouches.cpp dispatches touches and the back
-// key, SceneMenuPageChooser.cpp, SceneMenuGameChooser.cpp and SceneMenuExitDialog.cpp
-// are the three panels, SceneMenuMusic.cpp the music switch and SceneMenuHandOver.cpp
-// the ways out.
-#include <array>
-#include <functional>
+// opening and the idle animations, SceneMenuTouches.cpp hands touches and the back key to
+// the main panel or the open panel, SceneMenuMusic.cpp is the music switch and
+// SceneMenuHandOver.cpp the ways out. The three panels are types of their own, each owning
+// its pictures and its touches: MenuPanel.h holds what they share, SceneMenuGameChooser.h,
+// SceneMenuPageChooser.h and SceneMenuExitDialog.h one panel each.
+#include <memory>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -21,6 +21,9 @@
 #include "engine/scene/Scene.h"
 #include "services/screen/Destinations.h"
 #include "services/screen/Screen.h"
+#include "shell/SceneMenuExitDialog.h"
+#include "shell/SceneMenuGameChooser.h"
+#include "shell/SceneMenuPageChooser.h"
 
 namespace eng {
 class Event;
@@ -66,37 +69,31 @@ public:
     void playGames();
 
 private:
+    // What a panel asks of the hub goes through the panels' bases (MenuPanel.h).
+    friend class MenuPanel;
+    friend class Chooser;
+
     enum Panel { kMainPanel = 1, kGameChooser = 2, kPageChooser = 3, kExitDialog = 4 };
 
     void addMainPanel();
     void addMoreApps();
     void addMusicSwitch();
-    void addPageChooser();
-    void addGameChooser();
-    void addExitDialog();
     void updateMusicSwitch();
 
-    void mainPanelTouchBegan(const eng::Vec2& at);
-    void mainPanelTouchEnded(const eng::Vec2& at);
-    void pageChooserTouchBegan(const eng::Vec2& at);
-    void pageChooserTouchEnded(const eng::Vec2& at);
-    void gameChooserTouchBegan(const eng::Vec2& at);
-    void gameChooserTouchEnded(const eng::Vec2& at);
-    void exitDialogTouchBegan(const eng::Vec2& at);
-    void exitDialogTouchEnded(const eng::Vec2& at);
+    // True when the touch began on a control that acts when it ends.
+    bool mainPanelTouchBegan(const eng::Vec2& at);
+    // True when the touch has acted.
+    bool mainPanelTouchEnded(const eng::Vec2& at);
+    void openPanel(Panel panel);
 
-    void openPageChooser();
-    void openGameChooser();
-    void openExitDialog();
-    void chooseReadingMode(bool automatic);
     void leaveForParents();
     void leaveForMoreApps();
     Closing handOverToPageOrGame() const;
 
     void cancelTitleEnd();
 
-    // The panel that takes the touches.
-    int btnAktif = kMainPanel;
+    // The panel over the main panel that takes the touches; none while the main panel does.
+    MenuPanel* activePanel = nullptr;
     // No touch and no back key: during the opening, and on the way out.
     bool isFreeze = true;
     // A touch began on a control that acts when the touch ends.
@@ -115,11 +112,8 @@ private:
     // Icons the cycle found missing, each reported once (a missing first icon is reported
     // when the hub is built).
     std::vector<int> missingIcons;
-
-    // The selected page, the chosen game, and which of the two the hand-over opens.
-    int idStory = 0;
-    int idGame = 0;
-    bool isStory = false;
+    // The page or the game a chooser has chosen: where the hand-over leads.
+    Destination handOverTo = Destination::Count;
 
     eng::Sprite* background = nullptr;
     eng::Sprite* turtle = nullptr;
@@ -133,23 +127,8 @@ private:
     eng::Menu* musicMenu = nullptr;
     eng::MenuItemToggle* musicToggle = nullptr;
 
-    eng::Sprite* gameChooser = nullptr;
-    eng::Sprite* gameChooserTitle = nullptr;
-    eng::Sprite* gameChooserClose = nullptr;
-    std::array<eng::Sprite*, 4> gameButtons{};
-
-    eng::Sprite* pageChooser = nullptr;
-    eng::Sprite* pageChooserTitle = nullptr;
-    eng::Sprite* pageChooserClose = nullptr;
-    eng::Sprite* automaticReadingButton = nullptr;
-    eng::Sprite* readAloneButton = nullptr;
-    std::array<eng::Sprite*, 2> glows{};
-    // One a story page, index 0 for page 1.
-    std::vector<eng::Sprite*> previews;
-
-    eng::Sprite* exitDialog = nullptr;
-    eng::Sprite* settingStrip = nullptr;
-    eng::Sprite* exitDialogClose = nullptr;
-    eng::Sprite* reviewButton = nullptr;
-    eng::Sprite* exitButton = nullptr;
+    // Built with the hub, in this order, above the main panel.
+    std::unique_ptr<GameChooser> gameChooser;
+    std::unique_ptr<PageChooser> pageChooser;
+    std::unique_ptr<ExitDialog> exitDialog;
 };

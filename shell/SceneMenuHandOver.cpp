@@ -1,5 +1,6 @@
 // The hub's ways out: a story page or a game after the choosers' half second, the
-// parental gate after its button's bounce, the web view and the exit screen at once.
+// parental gate after its button's bounce, the web view and the exit screen at once; and
+// the rating page, which leaves the hub as it is.
 #include "bridge/LumoAds.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
@@ -17,7 +18,7 @@ constexpr float kFadeToWebView = 0.35f;
 }  // namespace
 
 void SceneMenu::afterClosing() {
-    if (isStory) {
+    if (Destinations::gameNumber(handOverTo) == 0) {
         playStory();
     } else {
         playGames();
@@ -32,17 +33,18 @@ Closing SceneMenu::handOverToPageOrGame() const {
 void SceneMenu::playStory() {
     Closing closing = handOverToPageOrGame();
     closing.push_back(stopTimer("gantiIcon"));
-    leave(Destinations::page(idStory + 1), Passage::fade(kFadeToPageOrGame), closing);
+    leave(handOverTo, Passage::fade(kFadeToPageOrGame), closing);
 }
 
-// The result screen learns from these which game it follows and how to show its result.
+// The result screen learns from these which game it follows and how to show its result
+// (the maze's as a number).
 void SceneMenu::playGames() {
     Closing closing = handOverToPageOrGame();
     closing.insert(closing.end(), {kStopActions, kStopEffects, stopTimer("gantiIcon"), then([this] {
-                                       GlobalVar::resultsType = idGame == 3 ? 1 : 0;
-                                       GlobalVar::resultsGame = idGame + 1;
+                                       GlobalVar::resultsType = handOverTo == Destination::Maze ? 1 : 0;
+                                       GlobalVar::resultsGame = Destinations::gameNumber(handOverTo);
                                    })});
-    leave(Destinations::game(idGame + 1), Passage::fade(kFadeToPageOrGame), closing);
+    leave(handOverTo, Passage::fade(kFadeToPageOrGame), closing);
 }
 
 void SceneMenu::leaveForParents() {
@@ -70,6 +72,8 @@ void SceneMenu::leaveForMoreApps() {
            }),
            stopTimer("gantiIcon")});
 }
+
+void SceneMenu::showRate() { GlobalVar::jniShowRate(); }
 
 void SceneMenu::showExit() {
     leave(Destination::ExitScreen, Passage::cut(), {kStopMusic, kStopEffects, stopTimer("gantiIcon")});

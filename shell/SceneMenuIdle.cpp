@@ -44,11 +44,7 @@ void SceneMenu::playOpening() {
         afterOpening();
         aniTitle();
     }));
-    const eng::Vec2 selected = previews[idStory]->getPosition();
-    glows[0]->setPosition(selected);
-    glows[1]->setPosition(selected);
-    glows[0]->runAction(eng::RepeatForever::create(eng::RotateBy::create(10, 360)));
-    glows[1]->runAction(eng::RepeatForever::create(eng::RotateBy::create(5, -360)));
+    pageChooser->turnGlows();
 }
 
 void SceneMenu::afterOpening() {

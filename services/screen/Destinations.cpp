@@ -22,6 +22,11 @@ Destination offset(Destination first, int number, int count) {
 Destination page(int number) { return offset(Destination::Page1, number, kPageCount); }
 Destination game(int number) { return offset(Destination::SpellTheWord, number, kGameCount); }
 
+int gameNumber(Destination screen) {
+    const int number = static_cast<int>(screen) - static_cast<int>(Destination::SpellTheWord) + 1;
+    return number >= 1 && number <= kGameCount ? number : 0;
+}
+
 bool exists(Destination screen) { return indexOf(screen) < table().size() && table()[indexOf(screen)]; }
 
 eng::Scene* scene(Destination screen) {

@@ -29,6 +29,8 @@ constexpr int kGameCount = 4;
 // Story page 1 to 9; game 1 to 4. Out of range: Destination::Count, which leads nowhere.
 Destination page(int number);
 Destination game(int number);
+// The number of a game, 1 to 4; 0 for a screen that is not a game.
+int gameNumber(Destination screen);
 
 bool exists(Destination screen);
 // A new scene of the screen; null, with a log line, for a screen not built yet.

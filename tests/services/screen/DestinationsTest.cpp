@@ -79,7 +79,8 @@ struct NumberCase {
     Destination screen;
 };
 
-// Pages 1 to 9 and games 1 to 4 have screens; any other number leads nowhere.
+// Pages 1 to 9 and games 1 to 4 have screens; any other number leads nowhere. A game's
+// screen gives its number back; any other screen (the neighbours of the games too) gives 0.
 TEST(DestinationNumbers, PagesAndGamesByNumber) {
     const NumberCase cases[] = {
         {Destinations::page, 1, Destination::Page1},         {Destinations::page, 9, Destination::Page9},
@@ -89,6 +90,10 @@ TEST(DestinationNumbers, PagesAndGamesByNumber) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.numbered(c.number), c.screen) << c.number;
     EXPECT_FALSE(Destinations::exists(Destination::Count));
+    for (int game = 1; game <= Destinations::kGameCount; ++game)
+        EXPECT_EQ(Destinations::gameNumber(Destinations::game(game)), game);
+    for (Destination other : {Destination::Ending, Destination::Result, Destination::Count})
+        EXPECT_EQ(Destinations::gameNumber(other), 0) << static_cast<int>(other);
 }
 
 }  // namespace
