@@ -9,7 +9,7 @@
 
 #include <rapidjson/document.h>
 
-#include <cstring>
+#include <cstdlib>
 #include <thread>
 
 extern char** environ;
@@ -79,7 +79,12 @@ RunnerProcess::RunnerProcess(const std::string& program, const std::vector<std::
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     std::vector<std::string> argTexts{program};
     argTexts.insert(argTexts.end(), args.begin(), args.end());
-    std::vector<std::string> envTexts = environment(env);
+    // The runner loads system video and sound drivers whose allocations are not ours: under
+    // the sanitizers its leaks go unchecked, however the tests were started.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> all = env;
+    all.push_back(std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0");
+    std::vector<std::string> envTexts = environment(all);
     const int failed = posix_spawn(&_pid, program.c_str(), &actions, nullptr, pointers(argTexts).data(),
                                    pointers(envTexts).data());
     posix_spawn_file_actions_destroy(&actions);

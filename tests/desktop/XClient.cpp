@@ -44,18 +44,6 @@ uint8_t channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-Picture Picture::part(int x, int y, int w, int h) const {
-    Picture cut;
-    const int left = std::clamp(x, 0, width), top = std::clamp(y, 0, height);
-    cut.width = std::clamp(x + w, 0, width) - left;
-    cut.height = std::clamp(y + h, 0, height) - top;
-    for (int row = top; row < top + cut.height; ++row) {
-        const auto from = rgb.begin() + (static_cast<ptrdiff_t>(row) * width + left) * 3;
-        cut.rgb.insert(cut.rgb.end(), from, from + cut.width * 3);
-    }
-    return cut;
-}
-
 std::unique_ptr<XClient> XClient::connect(const std::string& name, std::string* why) {
     // Windows of several servers may be handled from several threads at once.
     static const bool threads = XInitThreads();
@@ -103,17 +91,22 @@ bool XClient::size(::Window window, int* width, int* height) {
 }
 
 Picture XClient::grab(::Window window) {
-    Picture picture;
     int width = 0, height = 0;
-    if (!size(window, &width, &height)) return picture;
-    XImage* image = XGetImage(_display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!size(window, &width, &height)) return {};
+    return grab(window, 0, 0, width, height);
+}
+
+Picture XClient::grab(::Window window, int x, int y, int w, int h) {
+    Picture picture;
+    XImage* image = XGetImage(_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
+                              ZPixmap);
     if (!image) return picture;
-    picture.width = width;
-    picture.height = height;
-    picture.rgb.reserve(static_cast<size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
+    picture.width = w;
+    picture.height = h;
+    picture.rgb.reserve(static_cast<size_t>(w) * h * 3);
+    for (int row = 0; row < h; ++row) {
+        for (int column = 0; column < w; ++column) {
+            const unsigned long pixel = XGetPixel(image, column, row);
             picture.rgb.push_back(channel(pixel, image->red_mask));
             picture.rgb.push_back(channel(pixel, image->green_mask));
             picture.rgb.push_back(channel(pixel, image->blue_mask));

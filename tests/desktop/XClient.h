@@ -20,8 +20,6 @@ struct Picture {
     std::vector<uint8_t> rgb;
 
     bool empty() const { return rgb.empty(); }
-    // The rectangle at x, y (top left) of w x h pixels, cut to the picture.
-    Picture part(int x, int y, int w, int h) const;
 };
 
 class XClient {
@@ -34,8 +32,10 @@ public:
 
     // The shown top-level window of the process; 0 when there is none within the limit.
     ::Window waitForWindow(pid_t pid, Seconds limit);
-    // What the window shows; empty when it cannot be read.
+    // What the window shows (the part of w x h pixels at x, y when given); empty when it
+    // cannot be read.
     Picture grab(::Window window);
+    Picture grab(::Window window, int x, int y, int w, int h);
     // The window's size in pixels.
     bool size(::Window window, int* width, int* height);
     // Resized from its bottom right corner, as a person drags it; true once the server has done it.

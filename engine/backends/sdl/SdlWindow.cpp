@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
@@ -83,6 +84,7 @@ void SdlWindow::resized(int width, int height) {
     if (!view) return;
     view->setFrameSize(float(width), float(height));
     if (Application* app = Application::getInstance()) app->applicationScreenSizeChanged(width, height);
+    Trace::emit("resize", {{"width", static_cast<long long>(width)}, {"height", static_cast<long long>(height)}});
 }
 
 void SdlWindow::pollEvents() {

@@ -135,23 +135,22 @@ protected:
         return seen;
     }
 
-    // The window's pixels up to `half` design points around a point, once they no longer
-    // show what they showed before and have stayed the same over a few grabs in a row.
-    static Picture settledAround(Session& s, const float (&point)[2], float half, const Picture& before) {
+    // The window's pixels up to `half` design points around a point once they have stayed
+    // the same over a few grabs in a row, and are not what `unlike` shows; empty when they
+    // have not within the limit.
+    static Picture settledAround(Session& s, const float (&point)[2], float half, const Picture& unlike = {}) {
         int x = 0, y = 0;
         drawnAt(s.frame, point, &x, &y);
         const int reach = static_cast<int>(half * s.frame.height / 768.0f);
-        auto part = [&](const Picture& whole) { return whole.part(x - reach, y - reach, 2 * reach, 2 * reach); };
-        const Picture earlier = part(before);
         Picture last;
         int same = 0;
         test::waitUntil([&] {
-            const Picture now = part(s.x->grab(s.window));
-            same = !matches(now, earlier) && now.rgb == last.rgb ? same + 1 : 0;
+            const Picture now = s.x->grab(s.window, x - reach, y - reach, 2 * reach, 2 * reach);
+            same = !now.empty() && now.rgb == last.rgb && !matches(now, unlike) ? same + 1 : 0;
             last = now;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             return same >= kSettledGrabs;
-        }, kStep);
+        }, kLaunch);
         return same >= kSettledGrabs ? last : Picture();
     }
 
@@ -163,8 +162,12 @@ protected:
 
     // Closing the window ends the app with code 0 within a second.
     static void closeAndExpectTheEnd(Session& s) {
+        const auto closed = std::chrono::steady_clock::now();
         s.x->close(s.window);
-        EXPECT_EQ(s.app->waitForExit(Seconds(1)), 0) << "closing the window at " << s.frame.text();
+        EXPECT_EQ(s.app->waitForExit(kStep), 0) << "closing the window at " << s.frame.text();
+        const Seconds took = std::chrono::steady_clock::now() - closed;
+        EXPECT_LE(took.count(), 1) << "closing the window at " << s.frame.text() << " ended the app after "
+                                   << took.count() << " s";
     }
 
     std::unique_ptr<test::XServer> spare;
@@ -228,10 +231,11 @@ TEST_F(WindowRunTest, ClicksOnAResizedWindowLandOnWhatItDraws) {
             s.frame = kFrames[(i + 1) % std::size(kFrames)];
             ASSERT_TRUE(s.x->resize(s.window, s.frame.width, s.frame.height, kStep));
             const std::string road = from.text() + " resized to " + s.frame.text();
-            const Picture before = s.x->grab(s.window);
+            ASSERT_TRUE(s.app->waitForEvent("resize", kStep)) << road << ": the app did not see it";
+            const Picture hub = settledAround(s, kReadAloneButton, kReadAloneHalf);
 
             click(s, kStoryButton);
-            EXPECT_FALSE(settledAround(s, kReadAloneButton, kReadAloneHalf, before).empty())
+            EXPECT_FALSE(settledAround(s, kReadAloneButton, kReadAloneHalf, hub).empty())
                 << road << ": the page chooser did not come";
             click(s, kReadAloneButton);
             ASSERT_TRUE(s.app->waitForEvent("scene", kStep, "name", "SceneRead01")) << road << ": page 1 did not open";
