@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "config/Config.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
@@ -49,6 +50,7 @@ bool BookApp::applicationDidFinishLaunching() {
     LumoUserData::init();
     LumoAudio::setMaxStream(kMaxEffectStreams);
     CustomVar::dyNextPrev = 0;
+    Destinations::install(screenTable());
     director->runWithScene(SceneSplash::scene());
     return true;
 }

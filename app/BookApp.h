@@ -10,7 +10,8 @@ public:
     static const eng::Size designSize;
 
     ~BookApp() override = default;
-    // Screen, design space, settings store and sound set up; the splash screen runs.
+    // Screen, design space, settings store, sound and the screens' table set up; the
+    // splash screen runs.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

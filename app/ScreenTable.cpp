@@ -1,10 +1,11 @@
-// Every screen of the app in its row. A screen that lands fills its row here.
+// A screen that lands fills its row here.
+#include "app/ScreenTable.h"
+
 #include "games/SceneGameLabirin.h"
 #include "games/SceneGamePerbedaan.h"
 #include "games/SceneGameTapTap.h"
 #include "games/SceneGameTebakKata.h"
 #include "games/SceneResult.h"
-#include "services/screen/Destinations.h"
 #include "shell/SceneBye.h"
 #include "shell/SceneMenu.h"
 #include "shell/SceneMore.h"
@@ -21,9 +22,11 @@
 #include "story/SceneRead09.h"
 #include "story/SceneTamat.h"
 
-Destinations::Table Destinations::builtScreens() {
-    Table rows{};
-    auto fill = [&rows](Destination screen, Factory factory) { rows[static_cast<std::size_t>(screen)] = factory; };
+Destinations::Table screenTable() {
+    Destinations::Table rows{};
+    auto fill = [&rows](Destination screen, Destinations::Factory factory) {
+        rows[static_cast<std::size_t>(screen)] = factory;
+    };
     fill(Destination::Menu, SceneMenu::scene);
     fill(Destination::Page1, SceneRead01::scene);
     fill(Destination::Page2, SceneRead02::scene);

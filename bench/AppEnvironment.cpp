@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/ScreenTable.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/AudioEngine.h"
@@ -50,6 +51,7 @@ AppEnvironment::AppEnvironment() {
     eng::Director::getInstance()->reset();
     LumoUserData::init();
     LumoRes::respath.clear();
+    Destinations::install(screenTable());
 }
 
 AppEnvironment::~AppEnvironment() {

@@ -1,7 +1,8 @@
 #pragma once
 // What a benchmark of app code stands in: a temporary asset root and writable folder, the
-// settings store with its key, a fresh engine, and a sound player that plays and keeps
-// nothing, so only the app's side is measured.
+// settings store with its key, a fresh engine, the app's screens in the map of
+// destinations, and a sound player that plays and keeps nothing, so only the app's side
+// is measured.
 #include <string>
 
 #include "tests/support/fixtures/Fixtures.h"

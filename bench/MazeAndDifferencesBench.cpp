@@ -51,7 +51,7 @@ public:
         director->replaceScene(SceneGameLabirin::scene());
         for (int i = 0; i < kLandedFrames; ++i) director->stepFrame(kFrame);
         auto* game = director->getRunningScene()->getChildByTag<SceneGameLabirin*>(1);
-        _grab = game->getChildByTag(SceneGameLabirin::kCharacterTag)->getPosition() + eng::Vec2(0, 20);
+        _grab = game->character()->getPosition() + eng::Vec2(0, 20);
         dispatcher()->touchBegan(0, _grab, _grab);
     }
 

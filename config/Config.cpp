@@ -25,6 +25,7 @@ constexpr std::string_view kStoreDetailsUrlPrefix = "https://play.google.com/sto
 constexpr std::string_view kAppsSiteUrl = "https://apps.lumoworks.com";
 constexpr std::string_view kStickerStorePageUrl = "https://stickers.lumoworks.com/set/tiko-tarmolin";
 constexpr std::array<std::string_view, 3> kBrowserSchemes = {"http", "https", "market"};
+constexpr std::array<std::string_view, 2> kWebViewSchemes = {"http", "https"};
 
 namespace {
 

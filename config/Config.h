@@ -47,6 +47,9 @@ extern const std::string_view kAppsSiteUrl;
 extern const std::string_view kStickerStorePageUrl;
 // The only schemes the system browser is handed: web pages and the store's own links.
 extern const std::array<std::string_view, 3> kBrowserSchemes;
+// The only schemes a web view's page may load: a redirect or a broken page must not put a
+// file, a script or another app's link in front of the reader.
+extern const std::array<std::string_view, 2> kWebViewSchemes;
 
 }  // namespace config
 

@@ -4,16 +4,10 @@
 #include "games/GameTexts.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
-#include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "services/screen/Destinations.h"
 
 namespace {
-
-constexpr float kFadeHome = 1;
 
 eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, eng::TextHAlignment alignment,
                           const eng::Vec2& at) {
@@ -27,10 +21,17 @@ eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, eng::TextHA
 
 }  // namespace
 
-void GameScreen::addHomeButton(const eng::Vec2& at) {
+void GameScreen::build() {
+    waktu = rules.seconds;
+    addPictures();
+    addHomeButton();
+    playOpening();
+}
+
+void GameScreen::addHomeButton() {
     btnHome = LumoRes::createButton("ButtonHome.png", [this](eng::Ref* sender) { defaultButtonCallback(sender); },
                                     0, false);
-    btnHome->setPosition(at);
+    btnHome->setPosition(rules.homeAt);
     eng::Menu* menu = eng::Menu::create({btnHome});
     menu->setPosition(0, 0);
     addChild(menu, 1);
@@ -71,21 +72,13 @@ void GameScreen::onKeyReleased(eng::KeyCode key, eng::Event*) {
 
 // The time-up ring plays on into the result screen.
 void GameScreen::afterClosing() {
-    if (isSilent()) return;
-    LumoAudio::stopAllEffects();
-    LumoAudio::stopBackgroundMusic();
-    stopAllActions();
     const bool toResult = closeTarget == kToResult;
-    if (toResult) {
+    Closing closing = rules.closing;
+    if (toResult) closing.push_back(then([this] {
         playSound("sfx/timering");
         handOverResult();
-    }
-    fallSilent();
-    eng::Scene* next = Destinations::scene(toResult ? Destination::Result : Destination::Menu);
-    if (!next) return;
-    if (toResult) next = rules.fadeToResult(next);
-    else if (rules.fadeHome) next = eng::TransitionFade::create(kFadeHome, next);
-    eng::Director::getInstance()->replaceScene(next);
+    }));
+    leave(toResult ? Destination::Result : Destination::Menu, toResult ? rules.toResult : rules.home, closing);
 }
 
 // The result screen reads these four, in this order of writing.

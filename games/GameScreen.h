@@ -21,7 +21,7 @@ class GameScreen : public Screen {
 public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     void defaultButtonCallback(eng::Ref* sender);
-    // Stops the game's sounds, music and timeline, then leaves by closeTarget.
+    // Stops what the game stops on leaving, in its order, then leaves by closeTarget.
     void afterClosing();
 
     // closeTarget: 0 home, 1 the result screen.
@@ -30,16 +30,25 @@ public:
 
 protected:
     struct Rules {
-        int number;  // GlobalVar::resultsGame's numbering
+        const char* screenName;  // as reported when the game is built
+        int number;              // GlobalVar::resultsGame's numbering
+        int seconds;             // the countdown's start
         StarLadder ladder;
-        eng::Scene* (*fadeToResult)(eng::Scene* result);
+        Passage toResult;  // the game's own tiled fade
         const char* tickSound = "sfx/timetick";
         int tickingFrom = 9;  // seconds left
-        bool fadeHome = true;
+        eng::Vec2 homeAt = {50, 718};
+        Passage home = Passage::fade(1);
+        // Whatever is not stopped runs on through the passage, silent.
+        Closing closing = {kStopEffects, kStopMusic, kStopActions};
     };
     explicit GameScreen(const Rules& gameRules) : rules(gameRules) {}
 
-    void addHomeButton(const eng::Vec2& at = {50, 718});
+    // The game's pictures in drawing order (the Home button comes over them), then its
+    // opening: the music, the title, the first round.
+    virtual void addPictures() = 0;
+    virtual void playOpening() = 0;
+
     // The time left (waktu) sits left in its panel, the score right in its own.
     void addTimerLabel(eng::Node* panel);
     void addScoreLabel(eng::Node* panel);
@@ -58,6 +67,9 @@ protected:
     eng::Label* scoreLabel = nullptr;
 
 private:
+    std::string analyticsName() const final { return rules.screenName; }
+    void build() final;
+    void addHomeButton();
     void handOverResult() const;
 
     Rules rules;

@@ -3,14 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Animation.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
@@ -48,22 +46,26 @@ constexpr CharacterSheet kSheets[] = {
 const eng::Rect kFirstFrame{0, 0, 109, 80};
 const eng::Rect kSecondFrame{109, 0, 109, 80};
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeDown::create(1, result); }
-
 eng::FiniteTimeAction* hopInPlace() { return eng::JumpBy::create(0.6f, {0, 0}, 20, 1); }
 
 }  // namespace
 
 eng::Scene* SceneGameLabirin::scene() { return sceneWithScreen<SceneGameLabirin>(); }
 
+// On leaving only the sounds stop; home is at once, and the result's fade has nothing of
+// the layer's own left to run.
 SceneGameLabirin::SceneGameLabirin()
-    : GameScreen({.number = 4, .ladder = kStarLadder, .fadeToResult = fadeToResult, .fadeHome = false}) {}
+    : GameScreen({.screenName = "SceneGameLabirin",
+                  .number = 4,
+                  .seconds = kSeconds,
+                  .ladder = kStarLadder,
+                  .toResult = Passage::tiles(Passage::Tiles::Downward, 1),
+                  .homeAt = {58, 710},
+                  .home = Passage::cut(),
+                  .closing = {kStopEffects, kStopMusic}}) {}
 
-bool SceneGameLabirin::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGameLabirin");
-    moveCount = 0;
-    waktu = kSeconds;
+// In drawing order: the drawn path over the maze, the panels beside it.
+void SceneGameLabirin::addPictures() {
     addPicture(this, "SceneGameLabirin/BackdropLabirin.jpg", {512, 384});
     eng::Sprite* timerPanel = LumoRes::createSprite("PanelTimer.png", false);
     eng::Sprite* scorePanel = LumoRes::createSprite("PanelScore.png", false);
@@ -73,25 +75,16 @@ bool SceneGameLabirin::init() {
     scorePanel->setPosition(kScorePanelAt);
     addChild(timerPanel, 2);
     addChild(scorePanel, 2);
-    addHomeButton({58, 710});
-    listenToTouchesAndKeys(this);
-    closeTarget = kToMenu;
     canvas = eng::RenderTexture::create(1024, 768);
     canvas->setPosition(kCanvasAt);
     addChild(canvas.get(), 2);
     brush = LumoRes::createSprite("SceneGameLabirin/largeBrush.png", false);
-    playOpening();
-    return true;
 }
 
 void SceneGameLabirin::playOpening() {
     if (LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic("sfx/theme_play", true);
     playSound("sfx/title_bermain_labirin");
     isPlaying = true;
-    pathPending = false;
-    isDrawing = false;
-    waktu = kSeconds;
-    skor = 0;
     runAction(afterDelay(kFirstMazeDelay, [this] { startGame(); }));
 }
 
@@ -121,29 +114,26 @@ void SceneGameLabirin::resetLabirin() {
     playSound("sfx/general_bersiap_mulai");
     layoutId = drawLayout(lastLayoutId);
     lastLayoutId = layoutId;
-    for (int tag = 0; tag <= kCharacterTag; ++tag) removeChildByTag(tag);
+    removePieces();
     pathX.clear();
     pathY.clear();
     maze = kMazeLayouts[layoutId - 1];
 
     const int i = std::rand() % MazeLayout::kPointCount;
-    eng::Sprite* start = addPicture(this, "SceneGameLabirin/LabirinStart.png", maze.startPoints[i] + kRaised);
-    start->setTag(kStartTag);
+    pieces.start = addPicture(this, "SceneGameLabirin/LabirinStart.png", maze.startPoints[i] + kRaised);
     wallBoxes.clear();
     for (int k = 0; k < maze.wallCount; ++k) {
-        eng::Sprite* wall = addPicture(this,
-                                       maze.wallVertical[k] ? "SceneGameLabirin/LabirinTembokVertikal.png"
-                                                            : "SceneGameLabirin/LabirinTembokHorizontal.png",
-                                       maze.wallPos[k] + kRaised);
-        wall->setTag(k);
+        pieces.walls.push_back(addPicture(this,
+                                          maze.wallVertical[k] ? "SceneGameLabirin/LabirinTembokVertikal.png"
+                                                               : "SceneGameLabirin/LabirinTembokHorizontal.png",
+                                          maze.wallPos[k] + kRaised));
         wallBoxes.push_back(wallBox(k));
     }
-    eng::Sprite* goal = addPicture(this, "SceneGameLabirin/LabirinTarget.png", maze.targetPoints[i] + kRaised);
-    goal->setTag(kTargetTag);
+    pieces.target = addPicture(this, "SceneGameLabirin/LabirinTarget.png", maze.targetPoints[i] + kRaised);
     addCharacter(maze.startPoints[i] + kRaised);
 
     // It blinks every 1.25 s.
-    goal->runAction(eng::RepeatForever::create(eng::Sequence::create(
+    pieces.target->runAction(eng::RepeatForever::create(eng::Sequence::create(
         {eng::FadeOut::create(0.5f), eng::FadeIn::create(0.25f), eng::DelayTime::create(0.5f)})));
     // The landing: a hop in place, then the child may draw.
     character()->runAction(eng::Sequence::create({eng::DelayTime::create(1.0f),
@@ -151,19 +141,33 @@ void SceneGameLabirin::resetLabirin() {
                                                   hopInPlace(), eng::CallFunc::create([this] { bTouchFinish(); })}));
     // The walls one after another, 0.02 s apart, then the markers and the character.
     int n = 0;
-    for (int tag = 0; tag <= kCharacterTag; ++tag) {
-        eng::Node* node = getChildByTag(tag);
-        if (!node) continue;
+    for (eng::Node* node : piecesInFadeOrder()) {
         node->setOpacity(0);
         node->runAction(eng::Sequence::create({eng::DelayTime::create(n / 50.0f), eng::FadeIn::create(0.3f)}));
         ++n;
     }
 }
 
+// Those still on the screen.
+std::vector<eng::Node*> SceneGameLabirin::piecesInFadeOrder() const {
+    std::vector<eng::Node*> nodes;
+    auto add = [&nodes](const eng::RefPtr<eng::Sprite>& piece) {
+        if (piece && piece->getParent()) nodes.push_back(piece.get());
+    };
+    for (const auto& wall : pieces.walls) add(wall);
+    for (const auto* piece : {&pieces.start, &pieces.target, &pieces.character}) add(*piece);
+    return nodes;
+}
+
+void SceneGameLabirin::removePieces() {
+    for (eng::Node* node : piecesInFadeOrder()) node->removeFromParent();
+    pieces = {};
+}
+
 // A transparent holder, its anchor a quarter of the way up, carries the four looks.
 void SceneGameLabirin::addCharacter(const eng::Vec2& at) {
     eng::Sprite* holder = LumoRes::createSprite("SceneGameLabirin/trans.png", false);
-    holder->setTag(kCharacterTag);
+    pieces.character = holder;
     holder->setAnchorPoint({0.5f, 0.25f});
     holder->setPosition(at);
     for (const CharacterSheet& sheet : kSheets) {
@@ -179,7 +183,7 @@ void SceneGameLabirin::addCharacter(const eng::Vec2& at) {
 }
 
 eng::Rect SceneGameLabirin::wallBox(int k) const {
-    const eng::Node* wall = getChildByTag(k);
+    const eng::Node* wall = pieces.walls[static_cast<size_t>(k)].get();
     const eng::Rect box = wall->getBoundingBox();
     if (box.size.width > 0 && box.size.height > 0) return box;
     const eng::Size size = maze.wallVertical[k] ? eng::Size(kWallThickness, kWallLength)
@@ -316,8 +320,3 @@ void SceneGameLabirin::updateSkor() { scoreLabel->setString(std::to_string(skor)
 
 void SceneGameLabirin::bTouchFinish() { touchReady = true; }
 
-void SceneGameLabirin::ButtonBackCallback(eng::Ref*) { defaultButtonCallback(btnHome); }
-
-void SceneGameLabirin::onKeyReleased(eng::KeyCode key, eng::Event*) {
-    if (key == eng::KeyCode::BACK) ButtonBackCallback(btnHome);
-}

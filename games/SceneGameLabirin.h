@@ -7,12 +7,12 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/nodes/Sprite.h"
 #include "games/GameScreen.h"
 #include "games/MazeLayouts.h"
 
 namespace eng {
 class RenderTexture;
-class Sprite;
 class Touch;
 }  // namespace eng
 
@@ -20,17 +20,14 @@ class SceneGameLabirin : public GameScreen {
 public:
     static eng::Scene* scene();
     SceneGameLabirin();
-    bool init() override;
 
     // Claimed always; a drawing begins only on the character once it is ready.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
-    // Whatever the sender, it presses the Home button.
-    virtual void ButtonBackCallback(eng::Ref* sender);
 
-    void playOpening();
+    void addPictures() override;
+    void playOpening() override;
     void startGame();
     void resetLabirin();
     void cekWaktu(float dt);
@@ -53,24 +50,24 @@ public:
     // Layout 1 to 5 by the C library's rand, never `last`.
     static int drawLayout(int last);
 
-    static constexpr int kStartTag = 101;
-    static constexpr int kTargetTag = 102;
-    static constexpr int kCharacterTag = 103;
-
     int layout() const { return layoutId; }
     const std::vector<float>& waypointsX() const { return pathX; }
     const std::vector<float>& waypointsY() const { return pathY; }
     eng::RenderTexture* drawing() const { return canvas.get(); }
+    const std::vector<eng::RefPtr<eng::Sprite>>& walls() const { return pieces.walls; }
+    // Null once it has flown off.
+    eng::Node* target() const { return pieces.target && pieces.target->getParent() ? pieces.target.get() : nullptr; }
+    eng::Node* character() const { return pieces.character.get(); }
 
 private:
     void addCharacter(const eng::Vec2& at);
     // Where a wall ends a drawing: its picture's box, or, without a picture, the place
     // the layout gives it.
     eng::Rect wallBox(int k) const;
+    std::vector<eng::Node*> piecesInFadeOrder() const;
+    void removePieces();
     void paintStroke(const eng::Vec2& from, const eng::Vec2& to);
     void celebrate(const eng::Vec2& at);
-    eng::Node* target() const { return getChildByTag(kTargetTag); }
-    eng::Node* character() const { return getChildByTag(kCharacterTag); }
 
     eng::RefPtr<eng::RenderTexture> canvas;
     eng::RefPtr<eng::Sprite> brush;
@@ -87,5 +84,13 @@ private:
     int layoutId = 0;
     int lastLayoutId = 0;
     MazeLayout maze;
+    // What the maze on screen is made of, in the order it fades in. Held, so that a piece
+    // that removes itself (the target flying off) is known to be gone.
+    struct Pieces {
+        std::vector<eng::RefPtr<eng::Sprite>> walls;
+        eng::RefPtr<eng::Sprite> start;
+        eng::RefPtr<eng::Sprite> target;
+        eng::RefPtr<eng::Sprite> character;
+    } pieces;
     std::vector<eng::Rect> wallBoxes;
 };

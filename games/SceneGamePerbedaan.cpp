@@ -5,12 +5,10 @@
 #include <ctime>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/ParticlePresets.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/LumoAudio.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
@@ -55,7 +53,9 @@ constexpr float kOpeningTime = 2;
 constexpr int kFindPoints = 10;
 constexpr int kMissPoints = 2;
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeTR::create(1, result); }
+constexpr const char* kCountdown = "updateTimer";
+
+unsigned secondsSinceEpoch() { return static_cast<unsigned>(std::time(nullptr)); }
 
 eng::FiniteTimeAction* popIn() { return eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1)); }
 eng::FiniteTimeAction* popOut() { return eng::EaseBackIn::create(eng::ScaleTo::create(0.5f, 0)); }
@@ -69,23 +69,16 @@ eng::Scene* SceneGamePerbedaan::scene() {
     return scene;
 }
 
+// On leaving the music goes first, and the countdown stops with the rest.
 SceneGamePerbedaan::SceneGamePerbedaan()
-    : GameScreen({.number = 3,
+    : GameScreen({.screenName = "SceneGamePerbedaan",
+                  .number = 3,
+                  .seconds = kSeconds,
                   .ladder = kStarLadder,
-                  .fadeToResult = fadeToResult,
+                  .toResult = Passage::tiles(Passage::Tiles::TowardTopRight, 1),
                   .tickSound = "sfx/timertick",
-                  .tickingFrom = 8}) {}
-
-bool SceneGamePerbedaan::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGamePerbedaan");
-    waktu = kSeconds;
-    addPictures();
-    addHomeButton();
-    playOpening();
-    listenToTouchesAndKeys(this);
-    return true;
-}
+                  .tickingFrom = 8,
+                  .closing = {kStopMusic, kStopEffects, kStopActions, stopTimer(kCountdown)}}) {}
 
 // In drawing order: the stars over the pictures, the help over both.
 void SceneGamePerbedaan::addPictures() {
@@ -122,14 +115,16 @@ void SceneGamePerbedaan::playOpening() {
     }
     runAction(afterDelay(kOpeningTime, [this] { startGame(); }));
     // The countdown runs through the help pictures and the changes of pair.
-    schedule([this](float dt) { updateTimer(dt); }, 1.0f, "updateTimer");
+    schedule([this](float dt) { updateTimer(dt); }, 1.0f, kCountdown);
 }
 
 void SceneGamePerbedaan::swap(int& a, int& b) { std::swap(a, b); }
 
+unsigned (*SceneGamePerbedaan::shuffleClock)() = secondsSinceEpoch;
+
 // Every order of the pairs can come, a pair may keep its place.
 void SceneGamePerbedaan::randomize(int* array, int n) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(shuffleClock());
     for (int i = n; i >= 2; --i) swap(array[i - 1], array[std::rand() % i]);
 }
 
@@ -215,6 +210,6 @@ void SceneGamePerbedaan::endGame() {
 void SceneGamePerbedaan::updateTimer(float) {
     countSecond();
     if (waktu > 0) return;
-    unschedule("updateTimer");
+    unschedule(kCountdown);
     if (takeTimeUp()) afterClosing();
 }

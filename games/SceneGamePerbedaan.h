@@ -17,20 +17,21 @@ class SceneGamePerbedaan : public GameScreen {
 public:
     static eng::Scene* scene();
     SceneGamePerbedaan();
-    bool init() override;
 
     // Claimed always; counts while the pair is up.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
-    void playOpening();
+    void playOpening() override;
     void startGame();
     void unfreeze();
     void endGame();
     void sBenar();
     void sSalah();
     void addParticle(const eng::Vec2& point);
-    // Shuffles the first n entries, the C library's generator seeded with the time.
+    // Shuffles the first n entries, the C library's generator seeded from shuffleClock.
     static void randomize(int* array, int n);
+    // The seed of each shuffle: the time in seconds, unless a test sets its own clock.
+    static unsigned (*shuffleClock)();
     static void swap(int& a, int& b);
     void updateTimer(float dt);
 
@@ -51,7 +52,7 @@ public:
     const std::array<eng::Sprite*, kSpotCount>& starMarkers() const { return stars; }
 
 private:
-    void addPictures();
+    void addPictures() override;
 
     std::array<eng::Sprite*, kPairCount> leftPictures{};
     std::array<eng::Sprite*, kPairCount> rightPictures{};

@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/LumoAudio.h"
 #include "services/screen/HitTest.h"
 #include "services/screen/Pictures.h"
@@ -38,8 +36,6 @@ constexpr float kCharacterScale = 0.75f;
 const eng::Rect kNormalLook{0, 0, 108, 139};
 const eng::Rect kHitLook{108, 0, 108, 139};
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeUp::create(1, result); }
-
 eng::Action* blinking(float out, float in) {
     return eng::RepeatForever::create(eng::Sequence::create({eng::FadeOut::create(out), eng::FadeIn::create(in)}));
 }
@@ -48,20 +44,11 @@ eng::Action* blinking(float out, float in) {
 
 eng::Scene* SceneGameTapTap::scene() { return sceneWithScreen<SceneGameTapTap>(); }
 
-SceneGameTapTap::SceneGameTapTap() : GameScreen({2, kStarLadder, fadeToResult}) {}
-
-bool SceneGameTapTap::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGameTapTap");
-    skor = 0;
-    waktu = kSeconds;
-    addPictures();
-    addHomeButton();
-    listenToTouchesAndKeys(this);
-    closeTarget = kToMenu;
-    playOpening();
-    return true;
-}
+SceneGameTapTap::SceneGameTapTap() : GameScreen({.screenName = "SceneGameTapTap",
+                  .number = 2,
+                  .seconds = kSeconds,
+                  .ladder = kStarLadder,
+                  .toResult = Passage::tiles(Passage::Tiles::Upward, 1)}) {}
 
 // In drawing order: a character resting at its hole hides behind the bush in front of
 // it, and the help picture covers the field.

@@ -19,12 +19,11 @@ class SceneGameTapTap : public GameScreen {
 public:
     static eng::Scene* scene();
     SceneGameTapTap();
-    bool init() override;
 
     // Claimed always; counts hits once play has started and until time is up.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
-    void playOpening();
+    void playOpening() override;
     void sMulai();
     void startGame();
     void generateSoal();
@@ -51,7 +50,7 @@ private:
         eng::RefPtr<eng::Animation> hitAnimation;
         const char* sheet = nullptr;
     };
-    void addPictures();
+    void addPictures() override;
     Character addCharacter(const char* sheet, const eng::Vec2& at);
     bool hit(Character& character, const eng::Vec2& at, const char* sound, int points);
     void timeUp();

@@ -3,10 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
 #include "services/screen/Pictures.h"
@@ -28,26 +26,16 @@ constexpr float kNextWordPause = 1;
 eng::Vec2 barPoint(int i) { return {347.0f + 79.0f * static_cast<float>(i), 309}; }
 eng::Rect slotRect(int i) { return {308.0f + 79.0f * static_cast<float>(i), 300, 78, 100}; }
 
-eng::Scene* fadeToResult(eng::Scene* result) { return eng::TransitionFadeBL::create(1, result); }
-
 }  // namespace
 
 eng::Scene* SceneGameTebakKata::scene() { return sceneWithScreen<SceneGameTebakKata>(); }
 
-SceneGameTebakKata::SceneGameTebakKata() : GameScreen({1, kStarLadder, fadeToResult}) {}
-
-bool SceneGameTebakKata::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneGameTebakkata");
-    waktu = kSeconds;
-    skor = 0;
-    addPictures();
-    addHomeButton();
-    listenToTouchesAndKeys(this);
-    closeTarget = kToMenu;
-    playOpening();
-    return true;
-}
+SceneGameTebakKata::SceneGameTebakKata()
+    : GameScreen({.screenName = "SceneGameTebakkata",
+                  .number = 1,
+                  .seconds = kSeconds,
+                  .ladder = kStarLadder,
+                  .toResult = Passage::tiles(Passage::Tiles::TowardBottomLeft, 1)}) {}
 
 // In drawing order; each word's picture and tiles come over all of these.
 void SceneGameTebakKata::addPictures() {
@@ -100,6 +88,7 @@ void SceneGameTebakKata::resetSoal() {
     for (eng::Sprite* bar : slotBars) bar->setVisible(false);
     tileLoose.fill(true);
     slotEmpty.fill(true);
+    tilesInSlots = 0;
 
     removeChildByTag(kObjectTag);
     eng::Sprite* object = spriteFromPath(word.pictureName);
@@ -137,11 +126,11 @@ void SceneGameTebakKata::randomIndex() {
     }
 }
 
-// After each letter put in its place: the praise and the next word once none is loose.
+// As each tile reaches its slot: the praise and the next word once the last one is there.
 // The countdown goes on through the pause.
 void SceneGameTebakKata::cekReset() {
-    for (int i = 0; i < letterCount; ++i)
-        if (tileLoose[i]) return;
+    ++tilesInSlots;
+    if (tilesInSlots < letterCount) return;
     playSound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
     runAction(afterDelay(kNextWordPause, [this] { resetSoal(); }));
 }

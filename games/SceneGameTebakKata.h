@@ -22,7 +22,6 @@ class SceneGameTebakKata : public GameScreen {
 public:
     static eng::Scene* scene();
     SceneGameTebakKata();
-    bool init() override;
 
     // Claimed always; picks up a loose tile, or replays the word on the picture frame.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -30,7 +29,7 @@ public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-    void playOpening();
+    void playOpening() override;
     void startGame();
     void resetSoal();
     void randomIndex();
@@ -46,7 +45,7 @@ public:
     static constexpr int kFirstTileTag = 212;
 
 private:
-    void addPictures();
+    void addPictures() override;
     eng::Sprite* tile(int index) const;
     void dropOnSlot(int slot, const eng::Vec2& at);
     void sendTileHome();
@@ -70,6 +69,9 @@ private:
     std::array<int, kMaxLetters> tileOrder{};
     std::array<bool, kMaxLetters> tileLoose{};
     std::array<bool, kMaxLetters> slotEmpty{};
+    // Tiles that have reached their slot: the word is done when the last one arrives, not
+    // when it is dropped, so drops in quick succession finish the word once.
+    int tilesInSlots = 0;
     bool isDragging = false;
     int dragIndex = 0;
     // Touches count: from the opening until time is up.

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "bridge/LumoAds.h"
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
 #include "services/screen/Destinations.h"
@@ -41,14 +38,9 @@ bool showsStars(int stars) { return stars >= 1 && stars <= SceneResult::kMaxStar
 
 eng::Scene* SceneResult::scene() { return sceneWithScreen<SceneResult>(); }
 
-bool SceneResult::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneResult");
+void SceneResult::build() {
     addPictures();
-    listenToTouchesAndKeys(this);
-    closeTarget = 0;
     playOpening();
-    return true;
 }
 
 // In drawing order: the gold stars over the grey ones, the score over everything.
@@ -150,13 +142,12 @@ void SceneResult::onKeyReleased(eng::KeyCode key, eng::Event*) {
     afterClosing();
 }
 
-// The sounds already playing play on; nothing of this screen starts a sound after this.
+// A number that names no game leads nowhere, and the screen stays as it was. The sounds
+// already playing play on; nothing of this screen starts a sound after this.
 void SceneResult::afterClosing() {
-    LumoAds::showInterstitial(false);
-    for (const char* sound : kPreloaded) LumoAudio::unloadEffect(sound);
     const Destination next = closeTarget == 0 ? Destination::Menu : Destinations::game(closeTarget);
     if (next == Destination::Count) return;
-    fallSilent();
-    if (eng::Scene* scene = Destinations::scene(next))
-        eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFade, scene));
+    leave(next, Passage::fade(kFade), {then([] { LumoAds::showInterstitial(false); }), then([] {
+                                           for (const char* sound : kPreloaded) LumoAudio::unloadEffect(sound);
+                                       })});
 }

@@ -20,7 +20,8 @@ class Touch;
 class SceneResult : public Screen {
 public:
     static eng::Scene* scene();
-    bool init() override;
+    std::string analyticsName() const override { return "SceneResult"; }
+    void build() override;
 
     // The two buttons, each only at its full size; always claimed.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -1,8 +1,5 @@
 // GlobalVar's ways out to the platform: the Java bridge, the system browser and the end
 // of the app.
-#include <cctype>
-#include <string_view>
-
 #include "config/Config.h"
 #include "bridge/JavaBridge.h"
 #include "bridge/JavaClasses.h"
@@ -13,6 +10,7 @@
 #include "engine/platform/JniCall.h"
 #include "engine/scene/Director.h"
 #include "services/GlobalVar.h"
+#include "services/LinkScheme.h"
 
 namespace {
 
@@ -21,29 +19,6 @@ constexpr const char* kLibraryCreativeWrapper = "com/lumoworks/library/CreativeW
 
 void shareText(const char* classPath, const std::string& text) {
     eng::jni::callStatic<void>(classPath, "shareText", text);
-}
-
-// The scheme in front of the first ':', lower case; empty when there is none or it is not
-// a scheme ("javascript", "https", "").
-std::string schemeOf(const std::string& url) {
-    const auto colon = url.find(':');
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))) return {};
-    std::string scheme;
-    for (char c : url.substr(0, colon)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return {};
-        scheme += static_cast<char>(std::tolower(u));
-    }
-    return scheme;
-}
-
-// Links that web content hands on could run script or reach files and other apps: only
-// web pages and the store's own pages leave the app.
-bool mayOpenInBrowser(const std::string& url) {
-    const std::string scheme = schemeOf(url);
-    for (std::string_view allowed : config::kBrowserSchemes)
-        if (scheme == allowed) return true;
-    return false;
 }
 
 }  // namespace
@@ -74,7 +49,9 @@ void GlobalVar::jniCopyScreenshot(const std::string& fileName) {
 
 // Whether the system could open the address is the platform's.
 bool GlobalVar::jniShowUrl(const std::string& url) {
-    if (!mayOpenInBrowser(url)) {
+    // Links that web content hands on could run script or reach files and other apps: only
+    // web pages and the store's own pages leave the app.
+    if (!hasSchemeIn(url, config::kBrowserSchemes)) {
         eng::log("Refused to open %s in the browser: not a web or store link", url.c_str());
         return false;
     }

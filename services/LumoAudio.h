@@ -71,7 +71,8 @@ public:
 
     static constexpr float kFadeStepSeconds = 0.06f;
     // Moves the music volume to `volume` in steps of kFadeStepSeconds over `duration`
-    // (at least one step), as actions of the node: stopping them ends the fade.
+    // (at least one step, at most as many as an int holds), as actions of the node:
+    // stopping them ends the fade.
     static void setVolume(eng::Node* layer, float duration, float volume);
     static void volumeFadeStep();
     static float targetVolume;

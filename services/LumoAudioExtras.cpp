@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "bridge/JavaClasses.h"
 #include "engine/actions/Actions.h"
@@ -23,14 +24,26 @@ std::vector<int> LumoAudio::_arrMelody;
 int LumoAudio::_idxArrMelody = 0;
 std::vector<int> LumoAudio::_EffectsID;
 
+namespace {
+
+// The duration in whole steps, cut toward zero, at least one and at most the int range:
+// a duration that is not a number is no time at all, an endless one the longest fade.
+int fadeSteps(float duration) {
+    const float steps = duration / LumoAudio::kFadeStepSeconds;
+    if (!(steps >= 1)) return 1;
+    if (steps >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(steps);
+}
+
+}  // namespace
+
 void LumoAudio::setVolume(eng::Node* layer, float duration, float volume) {
     if (!layer) {
         eng::log("LumoAudio::setVolume: no node to run the fade on");
         return;
     }
     targetVolume = volume;
-    int steps = static_cast<int>(duration / kFadeStepSeconds);
-    if (steps <= 0) steps = 1;
+    const int steps = fadeSteps(duration);
     totalUpdate = steps;
     volumeNow = eng::AudioEngine::getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - targetVolume) / static_cast<float>(steps);
@@ -51,8 +64,13 @@ void LumoAudio::setButtonMelodyData(const std::string& path) {
     const std::string text = eng::FileUtils::getInstance().getStringFromFile(path);
     if (text.empty()) return;
     rapidjson::Document json;
-    json.Parse(text.c_str(), text.size());
-    if (json.HasParseError() || !json.IsObject()) return;
+    // Iterative: a file nested deeper than the call stack is only a file that does not parse.
+    json.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (json.HasParseError()) {
+        eng::log("Melody %s is not readable JSON", path.c_str());
+        return;
+    }
+    if (!json.IsObject()) return;
     if (!json.HasMember("song") || !json["song"].IsArray()) return;
     for (const auto& note : json["song"].GetArray()) {
         if (note.IsInt()) _arrMelody.push_back(note.GetInt());

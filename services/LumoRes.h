@@ -168,6 +168,7 @@ public:
                                        const std::string& atlas, float scale);
 
     static void _unloadSkeletonData(preloadedSkeletonData& record);
+    // Null frees the first record whose read failed.
     static void unloadSkeletonData(eng::SkeletonData* data);
     // Only the folder is added to the name, not the extension removed.
     static void unloadSkeletonDataByName(const std::string& name);

@@ -63,12 +63,16 @@ bool extractEntry(eng::ZipFile& zip, std::size_t index, const std::string& targe
     if (name.back() == '/') return files().createDirectory(out.substr(0, out.size() - 1));
     const std::string folder = LumoRes::basename(out);
     if (!files().isDirectoryExist(folder) && !files().createDirectory(folder)) return false;
-    std::FILE* file = std::fopen(files().getSuitableFOpen(out).c_str(), "wb");
+    // The output file is made only once the entry is open (a wrong password makes nothing),
+    // and removed when the entry fails later: a file left behind would count as present.
+    std::FILE* file = nullptr;
+    const bool read = zip.readEntry(
+        index, [&file](const uint8_t* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; },
+        [&] { return (file = std::fopen(files().getSuitableFOpen(out).c_str(), "wb")) != nullptr; });
     if (!file) return false;
-    const bool read = zip.readEntry(index, [file](const uint8_t* data, std::size_t size) {
-        return std::fwrite(data, 1, size, file) == size;
-    });
-    return std::fclose(file) == 0 && read;
+    if (std::fclose(file) == 0 && read) return true;
+    files().removeFile(out);
+    return false;
 }
 
 bool extract(const std::string& archivePath, bool removeAfter, const std::string& password) {

@@ -104,7 +104,6 @@ void LumoRes::_unloadSkeletonData(preloadedSkeletonData& record) {
 }
 
 void LumoRes::unloadSkeletonData(eng::SkeletonData* data) {
-    if (!data) return;
     unloadFirst([&](const preloadedSkeletonData& r) { return r.skeletonData.get() == data; });
 }
 

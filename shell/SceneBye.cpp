@@ -17,14 +17,11 @@ constexpr float kUntilExit = 2;
 
 eng::Scene* SceneBye::scene() { return sceneWithScreen<SceneBye>(); }
 
-bool SceneBye::init() {
-    if (!eng::Layer::init()) return false;
+void SceneBye::build() {
     addPicture(this, "BackgroundNotif.jpg", {512, 384});
-    listenToTouchesAndKeys(this);
     mascot = addPicture(this, "SplashTiko.png", {512, 384});
     mascot->setScale(0);
     playOpening();
-    return true;
 }
 
 bool SceneBye::onTouchBegan(eng::Touch*, eng::Event*) { return true; }

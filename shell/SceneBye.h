@@ -14,7 +14,7 @@ class Touch;
 class SceneBye : public Screen {
 public:
     static eng::Scene* scene();
-    bool init() override;
+    void build() override;
 
     // Claimed, so nothing under the screen sees it; nothing else.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

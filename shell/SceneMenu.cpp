@@ -2,15 +2,12 @@
 #include "shell/SceneMenu.h"
 
 #include "bridge/LumoAds.h"
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemToggle.h"
 #include "engine/nodes/Sprite.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "services/screen/PressBounce.h"
-#include "shell/MenuPanel.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
 
@@ -30,11 +27,8 @@ void popIn(eng::Node* node, float scale) {
 
 eng::Scene* SceneMenu::scene() { return sceneWithScreen<SceneMenu>(); }
 
-bool SceneMenu::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneMenu");
+void SceneMenu::build() {
     LumoAds::hideBanner();
-    listenToTouchesAndKeys(this);
     addMainPanel();
     addGameChooser();
     addPageChooser();
@@ -46,7 +40,6 @@ bool SceneMenu::init() {
         {eng::DelayTime::create(7.5f), eng::CallFunc::create([this] { playAnimCharaA(); }),
          eng::DelayTime::create(3), eng::CallFunc::create([this] { playAnimCharaB(); })})));
     playOpening();
-    return true;
 }
 
 // In drawing order; the panels follow above it.

@@ -33,7 +33,8 @@ class Touch;
 class SceneMenu : public Screen {
 public:
     static eng::Scene* scene();
-    bool init() override;
+    std::string analyticsName() const override { return "SceneMenu"; }
+    void build() override;
 
     // Claimed unless the hub is frozen; the active panel's buttons are tested in order.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -90,6 +91,7 @@ private:
     void chooseReadingMode(bool automatic);
     void leaveForParents();
     void leaveForMoreApps();
+    Closing handOverToPageOrGame() const;
 
     void cancelTitleEnd();
 
@@ -110,6 +112,9 @@ private:
     eng::Vec2 lastTouch;
     // The more-apps icon shown, 0 for the first.
     int iconIndex = 0;
+    // Icons the cycle found missing, each reported once (a missing first icon is reported
+    // when the hub is built).
+    std::vector<int> missingIcons;
 
     // The selected page, the chosen game, and which of the two the hand-over opens.
     int idStory = 0;

@@ -73,7 +73,7 @@ void SceneMenu::gameChooserTouchBegan(const eng::Vec2& at) {
         takeWayOut();
         idGame = static_cast<int>(i);
         playSound(kTouchSound);
-        gameButtons[i]->runAction(PressBounce::createGame({}));
+        gameButtons[i]->runAction(PressBounce::create({}, bounces::kGamePress));
         isStory = false;
         playButton->runAction(afterDelay(kHandOverDelay, [this] { afterClosing(); }));
         return;

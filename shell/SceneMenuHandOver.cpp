@@ -5,7 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
 #include "services/LumoAudio.h"
-#include "services/screen/Leaving.h"
+#include "services/screen/PressBounce.h"
 #include "shell/SceneMenu.h"
 
 namespace {
@@ -14,21 +14,9 @@ constexpr float kFadeToPageOrGame = 1;
 constexpr float kFadeToParentalGate = 0.5f;
 constexpr float kFadeToWebView = 0.35f;
 
-// A wobble while the hub fades out.
-eng::FiniteTimeAction* wobble() {
-    return eng::Sequence::create({eng::ScaleTo::create(0.1f, 0.55f), eng::ScaleTo::create(0.1f, 0.6f),
-                                  eng::ScaleTo::create(0.1f, 0.55f), eng::ScaleTo::create(0.1f, 0.6f),
-                                  eng::ScaleTo::create(0.1f, 0.55f)});
-}
-
 }  // namespace
 
 void SceneMenu::afterClosing() {
-    stopAllActions();
-    LumoAudio::stopBackgroundMusic();
-    LumoAudio::stopAllEffects();
-    fallSilent();
-    LumoAds::showBanner();
     if (isStory) {
         playStory();
     } else {
@@ -36,19 +24,25 @@ void SceneMenu::afterClosing() {
     }
 }
 
+// The hub stops everything of its own before the banner is asked for.
+Closing SceneMenu::handOverToPageOrGame() const {
+    return {kStopActions, kStopMusic, kStopEffects, then(LumoAds::showBanner)};
+}
+
 void SceneMenu::playStory() {
-    unschedule("gantiIcon");
-    fadeTo(Destinations::page(idStory + 1), kFadeToPageOrGame);
+    Closing closing = handOverToPageOrGame();
+    closing.push_back(stopTimer("gantiIcon"));
+    leave(Destinations::page(idStory + 1), Passage::fade(kFadeToPageOrGame), closing);
 }
 
 // The result screen learns from these which game it follows and how to show its result.
 void SceneMenu::playGames() {
-    stopAllActions();
-    LumoAudio::stopAllEffects();
-    unschedule("gantiIcon");
-    GlobalVar::resultsType = idGame == 3 ? 1 : 0;
-    GlobalVar::resultsGame = idGame + 1;
-    fadeTo(Destinations::game(idGame + 1), kFadeToPageOrGame);
+    Closing closing = handOverToPageOrGame();
+    closing.insert(closing.end(), {kStopActions, kStopEffects, stopTimer("gantiIcon"), then([this] {
+                                       GlobalVar::resultsType = idGame == 3 ? 1 : 0;
+                                       GlobalVar::resultsGame = idGame + 1;
+                                   })});
+    leave(Destinations::game(idGame + 1), Passage::fade(kFadeToPageOrGame), closing);
 }
 
 void SceneMenu::leaveForParents() {
@@ -61,29 +55,22 @@ void SceneMenu::leaveForParents() {
 
 // The music plays on into the gate.
 void SceneMenu::showForParents() {
-    unschedule("gantiIcon");
-    fadeTo(Destination::ParentalGate, kFadeToParentalGate);
+    leave(Destination::ParentalGate, Passage::fade(kFadeToParentalGate), {stopTimer("gantiIcon")});
 }
 
+// At once: the theme plays on into the web view, the buttons wobble through the fade.
 void SceneMenu::leaveForMoreApps() {
-    takeWayOut();
     isFreeze = true;
-    stopAllActions();
-    title->stopAllActions();
-    LumoAudio::stopAllEffects();
-    LumoAudio::playMainTheme();
-    playSound(kTouchSound);
-    moreAppsIcon->runAction(wobble());
-    moreAppsButton->runAction(wobble());
-    unschedule("gantiIcon");
-    fadeTo(Destination::AppsWebView, kFadeToWebView);
+    leave(Destination::AppsWebView, Passage::fade(kFadeToWebView),
+          {kStopActions, then([this] { title->stopAllActions(); }), kStopEffects, then(LumoAudio::playMainTheme),
+           then([this] {
+               playSound(kTouchSound);
+               moreAppsIcon->runAction(PressBounce::create({}, bounces::kWobble));
+               moreAppsButton->runAction(PressBounce::create({}, bounces::kWobble));
+           }),
+           stopTimer("gantiIcon")});
 }
 
 void SceneMenu::showExit() {
-    takeWayOut();
-    LumoAudio::stopBackgroundMusic();
-    LumoAudio::stopAllEffects();
-    fallSilent();
-    unschedule("gantiIcon");
-    switchTo(Destination::ExitScreen);
+    leave(Destination::ExitScreen, Passage::cut(), {kStopMusic, kStopEffects, stopTimer("gantiIcon")});
 }

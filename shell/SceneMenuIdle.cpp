@@ -1,5 +1,6 @@
 // The hub's opening and the animations that run while it waits: the title's pop, drift and
 // burst, the turtle and the monkey, and the more-apps icon cycle.
+#include <algorithm>
 #include <cstdio>
 
 #include "bridge/LumoAds.h"
@@ -8,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoAudio.h"
+#include "services/LumoRes.h"
 #include "shell/SceneMenu.h"
 #include "services/screen/Steps.h"
 
@@ -106,10 +108,14 @@ void SceneMenu::playAnimCharaB() {
 
 void SceneMenu::bCharaBFinish() { readyCharaB = true; }
 
-// Icons 1, 2, 3, 1, ... one a second; the icon keeps its place and scale.
+// Icons 1, 2, 3, 1, ... one a second; the icon keeps its place and scale. A missing icon
+// leaves the one before it shown.
 void SceneMenu::gantiIcon(float) {
     iconIndex = (iconIndex + 1) % kMoreAppsIcons;
     char path[64];
     std::snprintf(path, sizeof path, "internal/MoreApps/IconMore%d.png", iconIndex + 1);
-    moreAppsIcon->initWithFile(path);
+    if (moreAppsIcon->initWithFile(path) || iconIndex == 0) return;
+    if (std::find(missingIcons.begin(), missingIcons.end(), iconIndex) != missingIcons.end()) return;
+    missingIcons.push_back(iconIndex);
+    LumoRes::reportMissing(path);
 }

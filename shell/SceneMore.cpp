@@ -1,9 +1,9 @@
 #include "shell/SceneMore.h"
 
 #include "bridge/LumoAds.h"
-#include "bridge/LumoAnalytics.h"
 #include "config/Config.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Layer.h"
@@ -12,6 +12,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "services/GlobalVar.h"
+#include "services/LinkScheme.h"
 #include "services/screen/Leaving.h"
 #include "services/screen/Pictures.h"
 #include "services/screen/ScreenProtocol.h"
@@ -44,20 +45,16 @@ std::string SceneMore::pageFor(int language) {
     }
 }
 
-bool SceneMore::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneMore");
+void SceneMore::build() {
     LumoAds::hideBanner();
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](eng::KeyCode key, eng::Event* event) { onKeyPressed(key, event); };
     keys->onKeyReleased = [this](eng::KeyCode key, eng::Event* event) { onKeyReleased(key, event); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    isLoaded = 0;
     addChild(eng::LayerColor::create({255, 255, 255, 255}));
     pageUrl = pageFor(GlobalVar::language);
     addLoader();
     addWebView();
-    return true;
 }
 
 // The view may outlive the screen (whoever fires its events holds it): its handlers go
@@ -101,8 +98,9 @@ void SceneMore::onKeyPressed(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::BACK) buttonCloseCb(nullptr);
 }
 
-// Before the page has loaded (its redirects) everything stays in the view; after, a link
-// leaves for the browser. A link the browser is not handed stays unloaded.
+// Before the page has loaded (its redirects) a web page stays in the view, anything else is
+// refused; after, a link leaves for the browser and the view, about to be dropped, loads
+// nothing.
 bool SceneMore::onWebViewShouldStartLoading(eng::WebView*, const std::string& url) {
     if (wayOutTaken()) return false;
     if (url.find(kExitLink) != std::string::npos) {
@@ -110,9 +108,12 @@ bool SceneMore::onWebViewShouldStartLoading(eng::WebView*, const std::string& ur
         return false;
     }
     if (isLoaded == 1) {
-        if (!GlobalVar::jniShowUrl(url)) return false;
-        handOn();
-        return true;
+        if (GlobalVar::jniShowUrl(url)) handOn();
+        return false;
+    }
+    if (!hasSchemeIn(url, config::kWebViewSchemes)) {
+        eng::log("Refused to load %s in the web view: not a web page", url.c_str());
+        return false;
     }
     showLoading(true);
     return true;
@@ -120,9 +121,8 @@ bool SceneMore::onWebViewShouldStartLoading(eng::WebView*, const std::string& ur
 
 // The page starts again from the top.
 void SceneMore::handOn() {
-    takeWayOut();
     isLoaded = 0;
-    switchTo(Destination::AppsWebView);
+    leave(Destination::AppsWebView, Passage::cut());
 }
 
 void SceneMore::onWebViewDidFinishLoading(eng::WebView*, const std::string&) {
@@ -151,4 +151,4 @@ void SceneMore::buttonCloseCb(eng::Ref*) {
     finish();
 }
 
-void SceneMore::finish() { fadeTo(Destination::Menu, kFadeToMenu); }
+void SceneMore::finish() { leave(Destination::Menu, Passage::fade(kFadeToMenu)); }

@@ -1,7 +1,8 @@
 #pragma once
 // The maker's page of the product family's apps in a web view, full screen over white,
-// with a turning loader until the page has loaded. A link followed in the loaded page
-// goes to the system browser and the screen starts afresh; the page's exit link
+// with a turning loader until the page has loaded; until then only web pages load in the
+// view. A link followed in the loaded page goes to the system browser and the screen
+// starts afresh; the page's exit link
 // ("webapp:exit") and the back key (on its press) lead back to the hub. A page that
 // fails to load brings up the native message box. The hub's theme plays on.
 #include <string>
@@ -24,7 +25,10 @@ public:
     // By GlobalVar::language: 0 the Indonesian brand page, 1 the English one, any other
     // value the second brand's page.
     static std::string pageFor(int language);
-    bool init() override;
+    std::string analyticsName() const override { return "SceneMore"; }
+    // No touch handlers: the page takes the touches; the back key acts on press and release.
+    bool listensToTouchesAndKeys() const override { return false; }
+    void build() override;
     ~SceneMore() override;
 
     // The back key closes, on its press; its release does nothing.

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
@@ -53,14 +52,10 @@ ScenePersetujuan::Objects ScenePersetujuan::drawTargets() {
     return targets;
 }
 
-bool ScenePersetujuan::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("ScenePersetujuan");
+void ScenePersetujuan::build() {
     targetObjects = drawTargets();
     addPictures();
-    listenToTouchesAndKeys(this);
     playOpening();
-    return true;
 }
 
 // In drawing order. A slot is an empty picture until an object fills it.
@@ -96,27 +91,19 @@ void ScenePersetujuan::playOpening() {
     for (int slot = 0; slot < kSlotCount; ++slot) popAfter(names[slot], 1.2f + 0.2f * slot);
     title->runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.5f), eng::EaseBounceOut::create(eng::MoveBy::create(1, {0, -140}))}));
-    runAction(afterDelay(kUntilTouches, [this] { afterOpening(); }));
+    runAction(afterDelay(kUntilTouches, [this] { unfreeze(); }));
 }
-
-void ScenePersetujuan::afterOpening() { isFreeze = false; }
 
 void ScenePersetujuan::unfreeze() { isFreeze = false; }
 
-// The press sounds over the fade, after the gate's effects have stopped; then the gate
-// is silent.
 void ScenePersetujuan::ButtonCloseCallback() {
     closeTarget = kToMenu;
     playClosing();
-    playSound(kTouchSound);
-    fallSilent();
 }
 
 void ScenePersetujuan::ButtonOpenCallback() {
     closeTarget = kToSettings;
     playClosing();
-    playSound(kTouchSound);
-    fallSilent();
 }
 
 void ScenePersetujuan::playClosing() {
@@ -124,11 +111,10 @@ void ScenePersetujuan::playClosing() {
     afterClosing();
 }
 
-// The music plays on.
+// The music plays on; the press sounds over the fade, after the gate's effects have stopped.
 void ScenePersetujuan::afterClosing() {
-    stopAllActions();
-    LumoAudio::stopAllEffects();
-    fadeTo(closeTarget == kToSettings ? Destination::Settings : Destination::Menu, kFadeOut);
+    leave(closeTarget == kToSettings ? Destination::Settings : Destination::Menu, Passage::fade(kFadeOut),
+          {kStopActions, kStopEffects, then([this] { playSound(kTouchSound); })});
 }
 
 void ScenePersetujuan::showOpenButton(bool shown) {

@@ -32,7 +32,8 @@ public:
     // The first two always differ; the third is drawn once, on its own, and may repeat
     // either of them.
     static Objects drawTargets();
-    bool init() override;
+    std::string analyticsName() const override { return "ScenePersetujuan"; }
+    void build() override;
 
     // Claimed unless the gate is frozen. A choice's press leaves the gate unfrozen, so
     // close and undo still answer while it bounces.
@@ -41,19 +42,15 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     void playOpening();
-    void afterOpening();
+    // Touches and the back key count again: at the end of the opening and of undo's bounce.
     void unfreeze();
     void playClosing();
     void afterClosing();
     // Brings the undo and open buttons and the choices in step with the slots.
     void cek();
 
-    // At the end of a choice's bounce: the object goes into the leftmost empty slot.
-    void ButtonChooseACallback();
-    void ButtonChooseBCallback();
-    void ButtonChooseCCallback();
-    void ButtonChooseDCallback();
-    void ButtonChooseECallback();
+    // At the end of a choice's bounce: object 1..5 goes into the leftmost empty slot.
+    void choose(int object);
     // Empties the rightmost filled slot.
     void ButtonUndoCallback();
     void ButtonCloseCallback();
@@ -66,7 +63,6 @@ private:
     void pressChoiceAt(const eng::Vec2& at);
     void pressButtonAt(const eng::Vec2& at);
     void pressClose();
-    void choose(int object);
     bool picksMatch() const { return pickedObjects == targetObjects; }
     void showOpenButton(bool shown);
 

@@ -1,6 +1,5 @@
 // The gate's touches: the choices fill the slots from the left, undo empties them from
 // the right, close and open leave.
-#include <array>
 #include <cstdio>
 #include <functional>
 
@@ -9,21 +8,17 @@
 #include "engine/nodes/Sprite.h"
 #include "services/LumoRes.h"
 #include "services/screen/HitTest.h"
+#include "services/screen/PressBounce.h"
 #include "shell/ScenePersetujuan.h"
 
 namespace {
 
-constexpr float kUndoScale = 0.8f;
+// Where the undo button rests between its bounces.
+const float kUndoScale = bounces::kGateUndo.steps.back().scale;
 
-// The gate's buttons bounce in four steps of 0.1 s, then act.
-eng::FiniteTimeAction* bounce(std::array<float, 4> scales, std::function<void()> step) {
-    return eng::Sequence::create({eng::ScaleTo::create(0.1f, scales[0]), eng::ScaleTo::create(0.1f, scales[1]),
-                                  eng::ScaleTo::create(0.1f, scales[2]), eng::ScaleTo::create(0.1f, scales[3]),
-                                  eng::CallFunc::create(std::move(step))});
-}
-
+// The gate's buttons act after their bounce.
 eng::FiniteTimeAction* buttonBounce(std::function<void()> step) {
-    return bounce({1.1f, 0.9f, 1.1f, 1.0f}, std::move(step));
+    return PressBounce::create(std::move(step), bounces::kGatePress);
 }
 
 }  // namespace
@@ -60,10 +55,10 @@ void ScenePersetujuan::pressButtonAt(const eng::Vec2& at) {
         pressClose();
     } else if (undoButton->isVisible() && isTouched(undoButton, at)) {
         isFreeze = true;
-        undoButton->runAction(bounce({0.9f, 0.7f, 0.9f, kUndoScale}, [this] {
+        undoButton->runAction(PressBounce::create([this] {
             ButtonUndoCallback();
             unfreeze();
-        }));
+        }, bounces::kGateUndo));
     } else if (openButton->isVisible() && canLeaveFor(Destination::Settings) && isTouched(openButton, at)) {
         isFreeze = true;
         takeWayOut();
@@ -76,12 +71,6 @@ void ScenePersetujuan::pressClose() {
     takeWayOut();
     closeButton->runAction(buttonBounce([this] { ButtonCloseCallback(); }));
 }
-
-void ScenePersetujuan::ButtonChooseACallback() { choose(1); }
-void ScenePersetujuan::ButtonChooseBCallback() { choose(2); }
-void ScenePersetujuan::ButtonChooseCCallback() { choose(3); }
-void ScenePersetujuan::ButtonChooseDCallback() { choose(4); }
-void ScenePersetujuan::ButtonChooseECallback() { choose(5); }
 
 // The same object may fill more than one slot. With every slot filled a pick has no
 // place to go and is dropped.

@@ -2,7 +2,6 @@
 // and the badges on the five that lead out of the app.
 #include "shell/SceneSetting.h"
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "services/GlobalVar.h"
@@ -29,17 +28,11 @@ eng::Sprite* badge() {
 
 eng::Scene* SceneSetting::scene() { return sceneWithScreen<SceneSetting>(); }
 
-bool SceneSetting::init() {
-    if (!eng::Layer::init()) return false;
-    LumoAnalytics::logScreen("SceneSetting");
-    isFreeze = false;
-    closeTarget = kToMenu;
+void SceneSetting::build() {
     addPictures();
     addButtons();
     addBadges();
-    listenToTouchesAndKeys(this);
     playOpening();
-    return true;
 }
 
 // In drawing order; the button panel waits left of the screen.

@@ -22,7 +22,8 @@ class Touch;
 class SceneSetting : public Screen {
 public:
     static eng::Scene* scene();
-    bool init() override;
+    std::string analyticsName() const override { return "SceneSetting"; }
+    void build() override;
 
     // Claimed while the panel takes presses; the menu above the layer sees them first.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -86,8 +86,5 @@ void SceneSetting::playClosing() {
 
 // The music plays on into the hub.
 void SceneSetting::afterClosing() {
-    stopAllActions();
-    LumoAudio::stopAllEffects();
-    fallSilent();
-    if (closeTarget == kToMenu) fadeTo(Destination::Menu, kFadeToMenu);
+    if (closeTarget == kToMenu) leave(Destination::Menu, Passage::fade(kFadeToMenu), {kStopActions, kStopEffects});
 }

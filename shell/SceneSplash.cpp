@@ -13,16 +13,13 @@
 
 eng::Scene* SceneSplash::scene() { return sceneWithScreen<SceneSplash>(); }
 
-bool SceneSplash::init() {
-    if (!eng::Layer::init()) return false;
+void SceneSplash::build() {
     LumoAds::hideBanner();
     starTexture = eng::TextureCache::getInstance().addImage("gfx/SplashStar.png");
     for (const char* sound : {"sfx/lumoworks", "sfx/splash_tiko", "sfx/splash_star"}) LumoAudio::preloadEffect(sound);
     addPictures();
-    listenToTouchesAndKeys(this);
     playSound("sfx/lumoworks");
     runAction(afterDelay(splash::kLogoScreen, [this] { playOpening(); }));
-    return true;
 }
 
 // In drawing order: the title screen, then the logo screen over all of it.

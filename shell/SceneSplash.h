@@ -17,7 +17,7 @@ class Touch;
 class SceneSplash : public Screen {
 public:
     static eng::Scene* scene();
-    bool init() override;
+    void build() override;
 
     // Claimed (and so swallowed) during the logo screen, not after; nothing else.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -5,8 +5,6 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/LumoAudio.h"
 #include "shell/SceneSplash.h"
 #include "services/screen/Destinations.h"
@@ -46,8 +44,9 @@ void SceneSplash::afterOpening() {
 void SceneSplash::playClosing() { runAction(afterDelay(splash::kUntilHandOver, [this] { afterClosing(); })); }
 
 void SceneSplash::afterClosing() {
-    if (starTexture) eng::TextureCache::getInstance().removeTexture(starTexture.get());
-    LumoAudio::unloadEffect("sfx/splash_tiko");
-    LumoAudio::unloadEffect("sfx/lumoworks");
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(splash::kFadeToMenu, Destinations::scene(Destination::Menu)));
+    leave(Destination::Menu, Passage::fade(splash::kFadeToMenu), {then([this] {
+              if (starTexture) eng::TextureCache::getInstance().removeTexture(starTexture.get());
+              LumoAudio::unloadEffect("sfx/splash_tiko");
+              LumoAudio::unloadEffect("sfx/lumoworks");
+          })});
 }

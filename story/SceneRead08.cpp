@@ -88,6 +88,7 @@ void SceneRead08::playChainHead() { playAnimKuraKura(); }
 // The monkey's left eye ends at half size, until the monkey or the turtles move again.
 void SceneRead08::playAnimKuraKura() {
     readyKuraKura = readyMonyet = readyPisang = false;
+    kuraKuraPushing = true;
     kuraGirlyKepala->runAction(Sequence::create({call(&P::sKura3), turn(7), turn(-7), turn(7), turn(-7)}));
     kuraGirlyTanganKanan->runAction(Sequence::create({shift(5, 7), shift(-5, -7), shift(5, 7), shift(-5, -7)}));
     kuraBiasaKepala->runAction(Sequence::create({turn(4), turn(-4), turn(4), turn(-4)}));
@@ -139,17 +140,18 @@ void SceneRead08::playAnimPisang() {
 }
 
 void SceneRead08::bKuraKuraFinish() {
+    kuraKuraPushing = false;
     readyKuraKura = readyMonyet = readyPisang = true;
     handOn(&P::playAnimMonyet);
 }
 
 void SceneRead08::bMonyetFinish() {
-    readyMonyet = readyKuraKura = true;
+    if (!kuraKuraPushing) readyMonyet = readyKuraKura = true;
     handOn(&P::playAnimPisang);
 }
 
 void SceneRead08::bPisangFinish() {
-    readyKuraKura = readyPisang = true;
+    if (!kuraKuraPushing) readyKuraKura = readyPisang = true;
     handOn(&P::playAnimKuraKura);
 }
 

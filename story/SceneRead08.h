@@ -41,6 +41,10 @@ public:
     bool readyPisang = true;
 
 private:
+    // From the push's start to its own finish: a finish of the monkey or the bananas that
+    // comes meanwhile frees nothing.
+    bool kuraKuraPushing = false;
+
     void buildPicture() override;
     void playChainHead() override;
 

@@ -1,7 +1,6 @@
 #include "story/SceneTamat.h"
 
 #include "bridge/LumoAds.h"
-#include "bridge/LumoAnalytics.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
@@ -9,8 +8,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "services/CustomVar.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
@@ -64,18 +61,17 @@ Label* labelInBox(const char* text, const char* font, float size, const Size& bo
 
 Scene* SceneTamat::scene() { return sceneWithScreen<SceneTamat>(); }
 
-bool SceneTamat::init() {
-    if (!Layer::init()) return false;
-    LumoAnalytics::logScreen(CustomVar::autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual");
-    readyPelo = readyNenek = true;
+std::string SceneTamat::analyticsName() const {
+    return CustomVar::autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual";
+}
+
+void SceneTamat::build() {
     buildPictures();
     buildLabels();
     // Drawn back to front.
     for (Node* child : std::initializer_list<Node*>{backdrop, heading, moral, mascot, grandmother, closeButton})
         addChild(child);
-    listenToTouchesAndKeys(this);
     playOpening();
-    return true;
 }
 
 void SceneTamat::buildPictures() {
@@ -180,16 +176,10 @@ void SceneTamat::pressClose(float extraDelay) {
 // The narration gives way to the theme; once the theme plays, it plays on into the hub.
 // The characters go on moving through the fade.
 void SceneTamat::closeScene() {
-    LumoAds::showInterstitial(false);
-    if (isNarrating) {
-        LumoAudio::stopBackgroundMusic();
-        LumoAudio::playMainTheme();
-    }
-    stopAllActions();
-    fallSilent();
-    LumoAudio::stopAllEffects();
-    if (Scene* hub = Destinations::scene(Destination::Menu))
-        Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, hub));
+    Closing closing{then([] { LumoAds::showInterstitial(false); })};
+    if (isNarrating) closing.insert(closing.end(), {kStopMusic, then(LumoAudio::playMainTheme)});
+    closing.insert(closing.end(), {kStopActions, kStopEffects});
+    leave(Destination::Menu, Passage::fade(kFadeSeconds), closing);
 }
 
 void SceneTamat::playAnimPelo() {

@@ -17,7 +17,8 @@ class SceneTamat : public Screen {
 public:
     static eng::Scene* scene();
 
-    bool init() override;
+    std::string analyticsName() const override;
+    void build() override;
 
     // Taps work from the moment the page is built, in both modes; every touch is taken.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "bridge/LumoAnalytics.h"
 #include "engine/base/Color.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -16,20 +15,19 @@
 
 using namespace StoryPageLayout;
 
-bool StoryPage::init() {
-    if (!eng::Layer::init()) return false;
+std::string StoryPage::analyticsName() const {
     char screen[16];
     std::snprintf(screen, sizeof screen, "SceneRead%02d", params.number);
-    LumoAnalytics::logScreen(screen);
+    return screen;
+}
+
+void StoryPage::build() {
     buildPicture();
     buildNarration();
+    // Their menu lies above the layer and swallows the touches on its items, so taps on
+    // the buttons and switches never reach the picture.
     buildButtons();
-    // The menu lies above the layer and swallows the touches on its items, so taps on the
-    // buttons and switches never reach the picture.
-    listenToTouchesAndKeys(this);
-    closeTarget = CloseTarget::Home;
     playOpening();
-    return true;
 }
 
 void StoryPage::buildNarration() {

@@ -62,7 +62,8 @@ public:
 
     enum class CloseTarget { Home, Previous, Next };
 
-    bool init() override;
+    std::string analyticsName() const override;
+    void build() override;
 
     // Input, as every screen takes it. In automatic reading the page does not take the
     // touch: the picture is not for tapping.

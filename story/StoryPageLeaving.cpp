@@ -1,9 +1,7 @@
 // The buttons, the back key and the way out.
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/MenuItemToggle.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
-#include "services/LumoAudio.h"
+#include "services/CustomVar.h"
 #include "story/StoryPage.h"
 
 // Home, Previous and Next act after their bounce; the switches act at once. Once the
@@ -40,13 +38,6 @@ void StoryPage::enableWayTo(eng::MenuItemSprite* button, const Exit& exit) {
 // animations run on until the engine takes the page away at the end of the transition.
 // The target is built, and starts its own sound, before the transition begins.
 void StoryPage::afterClosing() {
-    if (isSilent()) return;
-    fallSilent();
-    stopAllActions();
-    LumoAudio::stopAllEffects();
-    LumoAudio::stopBackgroundMusic();
-    // The next page reads aloud in automatic reading, whatever the switch said here.
-    if (CustomVar::autoPlay) CustomVar::playVoice = true;
     switch (closeTarget) {
         case CloseTarget::Home: return leaveBy({Destination::Menu, Way::Fade}, false);
         case CloseTarget::Previous: return leaveBy(params.previous, true);
@@ -57,12 +48,10 @@ void StoryPage::afterClosing() {
 // Automatic reading past the last page built so far goes home.
 void StoryPage::leaveBy(const Exit& exit, bool backwards) {
     if (!Destinations::exists(exit.to)) return leaveBy({Destination::Menu, Way::Fade}, false);
-    eng::Director* director = eng::Director::getInstance();
-    const bool turn = exit.way == Way::PageTurn;
-    director->setDepthTest(turn);
-    eng::Scene* target = Destinations::scene(exit.to);
-    if (turn)
-        director->replaceScene(eng::TransitionPageTurn::create(kTransitionDuration, target, backwards));
-    else
-        director->replaceScene(eng::TransitionFade::create(kTransitionDuration, target));
+    const Passage passage = exit.way == Way::PageTurn ? Passage::pageTurn(kTransitionDuration, backwards)
+                                                      : Passage::fade(kTransitionDuration);
+    // The next page reads aloud in automatic reading, whatever the switch said here.
+    leave(exit.to, passage, {kStopActions, kStopEffects, kStopMusic, then([] {
+                                 if (CustomVar::autoPlay) CustomVar::playVoice = true;
+                             })});
 }

@@ -148,11 +148,8 @@ void EventDispatcher::touchEnded(int id, const Vec2& location, const Vec2& locat
     forward(id, Phase::Ended, location, locationInView);
 }
 
-void EventDispatcher::touchCancelled(int id) {
-    auto it = _touches.find(id);
-    if (it == _touches.end()) return;
-    Vec2 at = it->second.touch->getLocation(), inView = it->second.touch->getLocationInView();
-    forward(id, Phase::Cancelled, at, inView);
+void EventDispatcher::touchCancelled(int id, const Vec2& location, const Vec2& locationInView) {
+    forward(id, Phase::Cancelled, location, locationInView);
 }
 
 void EventDispatcher::forward(int id, Phase phase, const Vec2& location, const Vec2& locationInView) {

@@ -35,11 +35,12 @@ public:
     bool isEnabled() const { return _enabled; }
 
     // Platform input, touch locations in design points. A touch that begins is taken when a
-    // listener claims it.
+    // listener claims it. A touch the system cancels reaches its claimers' onTouchCancelled
+    // instead of onTouchEnded, and is over as an ended one is.
     bool touchBegan(int id, const Vec2& location, const Vec2& locationInView);
     void touchMoved(int id, const Vec2& location, const Vec2& locationInView);
     void touchEnded(int id, const Vec2& location, const Vec2& locationInView);
-    void touchCancelled(int id);
+    void touchCancelled(int id, const Vec2& location, const Vec2& locationInView);
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 

@@ -8,7 +8,10 @@ std::vector<WebView*>& onScreen() {
     static std::vector<WebView*> views;
     return views;
 }
+WebView::Browser* installedBrowser = nullptr;
 }  // namespace
+
+void WebView::setBrowser(Browser* browser) { installedBrowser = browser; }
 
 WebView* WebView::create() { return createNode<WebView>(); }
 
@@ -22,6 +25,7 @@ WebView::~WebView() { leaveActive(); }
 void WebView::loadURL(const std::string& url) {
     _url = url;
     Trace::emit("webview_load", {{"url", url}});
+    if (installedBrowser) installedBrowser->show(*this, url);
 }
 
 // Each event holds the view and copies its handler: a handler may detach the view or
@@ -30,7 +34,10 @@ bool WebView::fireShouldStart(const std::string& url) {
     RefPtr<WebView> hold(this);
     ShouldStartLoading handler = _shouldStart;
     const bool allowed = !handler || handler(this, url);
-    if (allowed) _url = url;
+    if (allowed) {
+        _url = url;
+        if (installedBrowser) installedBrowser->show(*this, url);
+    }
     return allowed;
 }
 

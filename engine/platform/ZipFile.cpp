@@ -57,7 +57,7 @@ const ZipFile::Entry* ZipFile::find(const std::string& name) const {
 
 bool ZipFile::fileExists(const std::string& name) const { return find(name) != nullptr; }
 
-bool ZipFile::readEntry(size_t index, const ChunkSink& sink) {
+bool ZipFile::readEntry(size_t index, const ChunkSink& sink, const EntryOpened& opened) {
     if (!isOpen() || index >= _entries.size()) return false;
     const zip_uint64_t entry = _entries[index].index;
     // libzip leaks what it set up for an entry whose encryption it cannot read: such an
@@ -72,7 +72,7 @@ bool ZipFile::readEntry(size_t index, const ChunkSink& sink) {
     if (!file) return false;
     uint8_t chunk[kChunkSize];
     zip_int64_t n = 0;
-    bool accepted = true;
+    bool accepted = !opened || opened();
     // The CRC is checked as the last read reaches the end: an error then, not 0.
     while (accepted && (n = zip_fread(file, chunk, sizeof chunk)) > 0) accepted = sink(chunk, static_cast<size_t>(n));
     const bool closed = zip_fclose(file) == 0;

@@ -35,8 +35,11 @@ public:
     // The entries seen through the filter, by position in archive order.
     size_t entryCount() const { return _entries.size(); }
     const std::string& entryName(size_t index) const { return _entries[index].name; }
+    // Runs once the entry is open, before its first chunk, so that nothing is made for an
+    // entry that cannot be read; returning false stops the read as a failure.
+    using EntryOpened = std::function<bool()>;
     // False when the entry cannot be opened or read, or its CRC does not match.
-    bool readEntry(size_t index, const ChunkSink& sink);
+    bool readEntry(size_t index, const ChunkSink& sink, const EntryOpened& opened = {});
 
     bool fileExists(const std::string& name) const;
     // The entry's bytes; empty with *ok false when it is missing or cannot be read.

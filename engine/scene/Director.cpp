@@ -13,6 +13,13 @@
 
 namespace eng {
 
+namespace {
+bool isGiven(const Scene* scene, const char* call) {
+    if (!scene) log("%s: no scene given; nothing changes", call);
+    return scene != nullptr;
+}
+}  // namespace
+
 Director* Director::getInstance() {
     // Never destroyed: nodes released at exit still reach it.
     static Director* instance = new Director();
@@ -46,7 +53,7 @@ void Director::setAnimationInterval(double seconds) {
 }
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene) return;
+    if (!isGiven(scene, __func__)) return;
     if (_runningScene || _nextScene) {
         log("runWithScene: a scene already runs; replacing it");
     }
@@ -54,7 +61,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!isGiven(scene, __func__)) return;
     scene->retain();
     if (_nextScene) _passedOver.push_back(_nextScene);
     _nextScene = scene;

@@ -20,6 +20,7 @@ class Director {
 public:
     static Director* getInstance();
 
+    // runWithScene and replaceScene log a null scene in one line and change nothing.
     void runWithScene(Scene* scene);
     // Takes effect at the start of the next frame; the latest call wins. A scene handed
     // over and replaced before it ran is cleaned up at the switch and released with its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -18,8 +19,13 @@ TransitionScene::TransitionScene(const std::string& kind, float duration, Scene*
     Scene::init();
 }
 
-template <typename T>
-T* TransitionScene::make(T* transition) {
+template <typename Build>
+auto TransitionScene::make(const Scene* scene, Build build) -> decltype(build()) {
+    if (!scene) {
+        log("transition: no scene to bring in; none made");
+        return nullptr;
+    }
+    auto* transition = build();
     transition->autorelease();
     return transition;
 }
@@ -83,22 +89,22 @@ void TransitionScene::visit(std::vector<const Node*>& drawn) const {
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-    return scene ? make(new TransitionFade(duration, scene, color)) : nullptr;
+    return make(scene, [&] { return new TransitionFade(duration, scene, color); });
 }
 TransitionFadeBL* TransitionFadeBL::create(float duration, Scene* scene) {
-    return scene ? make(new TransitionFadeBL(duration, scene)) : nullptr;
+    return make(scene, [&] { return new TransitionFadeBL(duration, scene); });
 }
 TransitionFadeTR* TransitionFadeTR::create(float duration, Scene* scene) {
-    return scene ? make(new TransitionFadeTR(duration, scene)) : nullptr;
+    return make(scene, [&] { return new TransitionFadeTR(duration, scene); });
 }
 TransitionFadeUp* TransitionFadeUp::create(float duration, Scene* scene) {
-    return scene ? make(new TransitionFadeUp(duration, scene)) : nullptr;
+    return make(scene, [&] { return new TransitionFadeUp(duration, scene); });
 }
 TransitionFadeDown* TransitionFadeDown::create(float duration, Scene* scene) {
-    return scene ? make(new TransitionFadeDown(duration, scene)) : nullptr;
+    return make(scene, [&] { return new TransitionFadeDown(duration, scene); });
 }
 TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* scene, bool backwards) {
-    return scene ? make(new TransitionPageTurn(duration, scene, backwards)) : nullptr;
+    return make(scene, [&] { return new TransitionPageTurn(duration, scene, backwards); });
 }
 
 }  // namespace eng

@@ -26,8 +26,10 @@ public:
 
 protected:
     TransitionScene(const std::string& kind, float duration, Scene* scene);
-    template <typename T>
-    static T* make(T* transition);
+    // Every kind's create: build makes the transition once there is a scene to bring in;
+    // without one it logs a line and gives null.
+    template <typename Build>
+    static auto make(const Scene* scene, Build build) -> decltype(build());
 
 private:
     void finish();

@@ -139,7 +139,8 @@ std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonDataFile(const std::stri
 std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& json) {
     _error.clear();
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    // Iterative: a file nested deeper than the call stack is only a file that does not parse.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsObject()) {
         _error = "not a JSON object";
         return nullptr;

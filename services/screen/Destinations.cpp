@@ -6,7 +6,7 @@ namespace Destinations {
 namespace {
 
 Table& table() {
-    static Table rows = builtScreens();
+    static Table rows{};
     return rows;
 }
 
@@ -34,6 +34,6 @@ eng::Scene* scene(Destination screen) {
 
 Factory& row(Destination screen) { return table().at(indexOf(screen)); }
 
-void restoreBuiltScreens() { table() = builtScreens(); }
+void install(const Table& rows) { table() = rows; }
 
 }  // namespace Destinations

@@ -1,7 +1,7 @@
 #pragma once
 // Where every button leads: one table of every screen's factory. Screens reach each other
 // only through it. A screen not built yet has an empty row, and a button that leads to it
-// takes no touch.
+// takes no touch. Every row is empty until the app installs its table at start-up.
 #include <array>
 #include <cstddef>
 
@@ -34,10 +34,9 @@ bool exists(Destination screen);
 // A new scene of the screen; null, with a log line, for a screen not built yet.
 eng::Scene* scene(Destination screen);
 
-// The rows as the app fills them (defined beside the application, which knows every screen).
-Table builtScreens();
-// Tests put stand-ins into rows, and put the built rows back.
+// Replaces every row.
+void install(const Table& rows);
+// Tests put stand-ins into rows.
 Factory& row(Destination screen);
-void restoreBuiltScreens();
 
 }  // namespace Destinations

@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Layer.h"
 #include "services/screen/Destinations.h"
+#include "services/screen/Leaving.h"
 
 namespace eng {
 class Event;
@@ -19,22 +20,39 @@ class Touch;
 
 class Screen : public eng::Layer {
 public:
+    // The opening every screen shares: its name reported (if it has one), its own build
+    // step, then its input bound (unless it binds its own).
+    bool init() final;
+
     // The input every screen is given (listenToTouchesAndKeys); by default a screen takes
     // no touch and ignores its keys.
     virtual bool onTouchBegan(eng::Touch*, eng::Event*) { return false; }
     virtual void onTouchMoved(eng::Touch*, eng::Event*) {}
     virtual void onTouchEnded(eng::Touch*, eng::Event*) {}
     virtual void onKeyReleased(eng::KeyCode, eng::Event*) {}
+    // A touch the system cancels ends as a finger lifted off the screen, where nothing is
+    // dropped or chosen: a dragged piece goes home, a drawing ends, a press does nothing.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
 protected:
+    // The name the screen reports when it is built; empty for none.
+    virtual std::string analyticsName() const { return {}; }
+    // False for a screen that binds its input itself.
+    virtual bool listensToTouchesAndKeys() const { return true; }
+    // The screen's own opening: its pictures and buttons, then its first steps.
+    virtual void build() = 0;
+
     // True for the first way out only.
     bool takeWayOut();
     bool wayOutTaken() const { return state != State::Open; }
     // A button leads away only to a screen that exists, and only while no way out is taken.
     bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
-    // Called by the closing step; from then on the screen plays nothing.
-    void fallSilent() { state = State::Silent; }
+    // The way out: the closing's steps in their order, then silence, then the next screen
+    // through the passage (none, with the map's log line, for a screen not built yet).
+    // Only the first leave acts.
+    void leave(Destination to, const Passage& by, const Closing& closing = {});
+    // From then on the screen plays nothing.
     bool isSilent() const { return state == State::Silent; }
 
     // One of the screen's sounds: the player's id, or -1 (also once the screen is silent).
@@ -43,6 +61,8 @@ protected:
     void pressWithSound(eng::Node* button, std::function<void()> afterBounce = {}) const;
 
 private:
+    void run(const ClosingStep& step);
+
     enum class State { Open, Leaving, Silent };
     State state = State::Open;
 };

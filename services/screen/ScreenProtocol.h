@@ -4,8 +4,8 @@
 //   one of the few that are not), in a new scene. A layer that cannot be made leaves the
 //   scene empty: callers always get a scene.
 // - Its input: one swallowing one-by-one touch listener bound to its onTouchBegan,
-//   onTouchMoved and onTouchEnded, and a key listener bound to its onKeyReleased, both
-//   at the screen's scene-graph priority, so they go with the screen.
+//   onTouchMoved, onTouchEnded and onTouchCancelled, and a key listener bound to its
+//   onKeyReleased, both at the screen's scene-graph priority, so they go with the screen.
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Node.h"
@@ -31,6 +31,9 @@ inline void listenToTouchesAndKeys(Screen* screen) {
     };
     touches->onTouchMoved = [screen](eng::Touch* touch, eng::Event* event) { screen->onTouchMoved(touch, event); };
     touches->onTouchEnded = [screen](eng::Touch* touch, eng::Event* event) { screen->onTouchEnded(touch, event); };
+    touches->onTouchCancelled = [screen](eng::Touch* touch, eng::Event* event) {
+        screen->onTouchCancelled(touch, event);
+    };
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [screen](eng::KeyCode key, eng::Event* event) { screen->onKeyReleased(key, event); };
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -163,6 +165,51 @@ TEST_F(DirectorTest, ScenesPassedOverBeforeTheyRanAreReleasedWithTheirActions) {
         EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
         EXPECT_EQ(Director::getInstance()->getScheduler()->timerCount(), 0u);
     }
+}
+
+struct NullSceneCase {
+    const char* name;
+    // What it makes: null every time.
+    std::function<eng::Scene*()> misuse;
+    const char* logged;
+};
+
+// Handing the director no scene, or a transition no scene to bring in, is logged in one
+// line and changes nothing: the running scene stays and nothing is pending.
+TEST_F(DirectorTest, ANullSceneIsLoggedInOneLineAndChangesNothing) {
+    Director* director = Director::getInstance();
+    const NullSceneCase cases[] = {
+        {"run with no scene",
+         [director]() -> eng::Scene* {
+             director->runWithScene(nullptr);
+             return nullptr;
+         },
+         "runWithScene"},
+        {"replace with no scene",
+         [director]() -> eng::Scene* {
+             director->replaceScene(nullptr);
+             return nullptr;
+         },
+         "replaceScene"},
+        {"fade", [] { return eng::TransitionFade::create(1, nullptr); }, "transition"},
+        {"tiles to the bottom left", [] { return eng::TransitionFadeBL::create(1, nullptr); }, "transition"},
+        {"tiles to the top right", [] { return eng::TransitionFadeTR::create(1, nullptr); }, "transition"},
+        {"tiles upward", [] { return eng::TransitionFadeUp::create(1, nullptr); }, "transition"},
+        {"tiles downward", [] { return eng::TransitionFadeDown::create(1, nullptr); }, "transition"},
+        {"page turn", [] { return eng::TransitionPageTurn::create(1, nullptr, true); }, "transition"},
+    };
+    eng::Scene* a = runScene(journalScene("a", journal));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Log::clear();
+        EXPECT_EQ(c.misuse(), nullptr);
+        ASSERT_EQ(eng::Log::lines().size(), 1u);
+        EXPECT_TRUE(eng::Log::lines().front().starts_with(c.logged)) << eng::Log::lines().front();
+        EXPECT_FALSE(director->isReplacePending());
+        frames(1);
+        EXPECT_EQ(runningScene(), a);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"a enter", "a ready"}));
 }
 
 TEST_F(DirectorTest, InputIsIgnoredDuringATransition) {

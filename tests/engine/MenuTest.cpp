@@ -72,27 +72,31 @@ TEST_F(MenuTest, AnItemTakesItsNormalImagesSizeWithImagesAtTheLowerLeft) {
     EXPECT_EQ(pressed->getPosition(), Vec2(4, 2));
 }
 
+// A touch the system cancels activates nothing, wherever it is.
 TEST_F(MenuTest, ActivatesWhenTheTouchEndsOnTheItem) {
     struct Case {
         const char* name;
         Vec2 down, up;
         size_t activations;
         int layerTouches;
+        bool cancelled = false;
     } cases[] = {
         {"tap in the middle", {200, 100}, {200, 100}, 1, 0},
         {"tap on the lower-left corner", {150, 75}, {150, 75}, 1, 0},
         {"tap on the upper-right corner", {250, 125}, {250, 125}, 1, 0},
         {"down on it, up elsewhere", {200, 100}, {400, 400}, 0, 0},
         {"down just outside", {251, 100}, {200, 100}, 0, 1},
+        {"down on it, cancelled on it", {200, 100}, {200, 100}, 0, 0, true},
     };
     for (const auto& c : cases) {
         senders.clear();
         layerTouches = 0;
         touchDown(c.down);
         EXPECT_TRUE(senders.empty()) << c.name << ": not on touch-began";
-        touchUp(c.up);
+        c.cancelled ? touchCancel(c.up) : touchUp(c.up);
         EXPECT_EQ(senders.size(), c.activations) << c.name;
         EXPECT_EQ(layerTouches, c.layerTouches) << c.name;
+        EXPECT_FALSE(button->getSelectedImage()->isVisible()) << c.name;
     }
 }
 

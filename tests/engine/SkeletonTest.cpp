@@ -75,10 +75,11 @@ TEST_F(SkeletonTest, BrokenSkeletonsGiveNoDataAndAReason) {
     auto atlas = eng::SkeletonAtlas::createFromFile("spine/hero.atlas");
     eng::AttachmentLoader loader(atlas.get());
     struct Case {
-        const char* json;
+        std::string json;
         const char* reason;
     } cases[] = {
         {"not json", "not a JSON object"},
+        {std::string(200000, '['), "not a JSON object"},
         {R"({"slots": []})", "no \"bones\""},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "two bones named a"},
         {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "bone a: no earlier bone b"},
@@ -92,8 +93,8 @@ TEST_F(SkeletonTest, BrokenSkeletonsGiveNoDataAndAReason) {
     };
     for (const auto& c : cases) {
         eng::SkeletonJson reader(&loader);
-        EXPECT_EQ(reader.readSkeletonData(c.json), nullptr) << c.json;
-        EXPECT_EQ(reader.getError(), c.reason) << c.json;
+        EXPECT_EQ(reader.readSkeletonData(c.json), nullptr) << c.json.substr(0, 40);
+        EXPECT_EQ(reader.getError(), c.reason) << c.json.substr(0, 40);
     }
     eng::SkeletonJson withoutAtlas(nullptr);
     EXPECT_EQ(withoutAtlas.readSkeletonDataFile("spine/hero.json"), nullptr);

@@ -5,6 +5,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/nodes/Layer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,10 @@ protected:
         };
         l->onTouchMoved = [=, this](eng::Touch*, eng::Event*) { seen.push_back(name + " moved"); };
         l->onTouchEnded = [=, this](eng::Touch*, eng::Event*) { seen.push_back(name + " ended"); };
+        l->onTouchCancelled = [=, this](eng::Touch* touch, eng::Event*) {
+            seen.push_back(name + " cancelled");
+            cancelledAt = touch->getLocation();
+        };
         if (node)
             dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
         return l;
@@ -38,6 +43,7 @@ protected:
 
     eng::Scene* scene = nullptr;
     std::vector<std::string> seen;
+    eng::Vec2 cancelledAt;
 };
 
 TEST_F(TouchDispatchTest, LaterDrawnNodesAndChildrenSeeTheTouchFirst) {
@@ -76,6 +82,23 @@ TEST_F(TouchDispatchTest, ClaimerGetsTheRestAndSwallowingStopsOthers) {
     listen(c, "c", true, false);
     tap({1, 1});
     EXPECT_EQ(seen, (std::vector<std::string>{"a began", "a ended"}));
+}
+
+// It reaches the claimers where the system took the finger away, and the touch is over.
+TEST_F(TouchDispatchTest, ACancelledTouchReachesItsClaimersInsteadOfTheEnd) {
+    auto* a = eng::Layer::create();
+    auto* b = eng::Layer::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    listen(b, "b", true, false);
+    listen(a, "a", true, true);
+    touchDown({1, 1});
+    touchMove({2, 2});
+    touchCancel({3, 3});
+    touchMove({4, 4});
+    touchUp({4, 4});
+    EXPECT_EQ(seen, (std::vector<std::string>{"b began", "a began", "b moved", "a moved", "b cancelled", "a cancelled"}));
+    EXPECT_EQ(cancelledAt, eng::Vec2(3, 3));
 }
 
 TEST_F(TouchDispatchTest, NodesThatAreNotRunningGetNothingAndCleanupRemovesListeners) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 
 #include "games/SceneGameLabirin.h"
 #include "games/SceneGamePerbedaan.h"
@@ -29,12 +30,24 @@ TEST(FindTheDifferencesLadder, EveryBandEdge) {
         EXPECT_EQ(starsFor(SceneGamePerbedaan::kStarLadder, c.score), c.stars) << c.score;
 }
 
-// The shuffle seeds with the time: within one second it gives one order, of all five.
-TEST(FindTheDifferencesOrder, AnOrderOfAllFivePairs) {
-    std::array<int, 5> order{1, 2, 3, 4, 5};
-    SceneGamePerbedaan::randomize(order.data(), 5);
-    std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::array<int, 5>{1, 2, 3, 4, 5}));
+unsigned shuffleSeed = 0;
+unsigned seedOfTheTest() { return shuffleSeed; }
+
+// The shuffle seeds with its clock: each second an order of all five, other seconds
+// other orders.
+TEST(FindTheDifferencesOrder, EachSeedAnOrderOfAllFivePairsSeedsDiffer) {
+    std::set<std::array<int, 5>> orders;
+    const auto clock = SceneGamePerbedaan::shuffleClock;
+    SceneGamePerbedaan::shuffleClock = seedOfTheTest;
+    for (shuffleSeed = 1; shuffleSeed <= 20; ++shuffleSeed) {
+        std::array<int, 5> order{1, 2, 3, 4, 5};
+        SceneGamePerbedaan::randomize(order.data(), 5);
+        orders.insert(order);
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, (std::array<int, 5>{1, 2, 3, 4, 5})) << shuffleSeed;
+    }
+    SceneGamePerbedaan::shuffleClock = clock;
+    EXPECT_GT(orders.size(), 1u);
 }
 
 // The longest move wins; ties go to down, up, left, right in this order.

@@ -35,8 +35,8 @@ protected:
         game = open<Game>();
     }
     void until(float sinceOpened) { advance(sinceOpened - static_cast<float>(now() - opened)); }
-    eng::Node* character() const { return game->getChildByTag(Game::kCharacterTag); }
-    eng::Node* target() const { return game->getChildByTag(Game::kTargetTag); }
+    eng::Node* character() const { return game->character(); }
+    eng::Node* target() const { return game->target(); }
     const MazeLayout& layout() const { return kMazeLayouts[game->layout() - 1]; }
     // The direction whose look shows (1 down, 2 up, 3 left, 4 right); 0 when none or more.
     int look() const {
@@ -117,7 +117,8 @@ TEST_F(MazeTest, TheFirstMazeLandsThenTheCharacterTakesADrawing) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].name, "sfx/general_bersiap_mulai");
     EXPECT_NEAR(heard[0].at, kFirstMaze, 2 * test::kFrame);
-    for (int k = 0; k < 63; ++k) EXPECT_NE(game->getChildByTag(k), nullptr) << k;
+    ASSERT_GE(game->walls().size(), 63u);
+    for (int k = 0; k < 63; ++k) EXPECT_NE(game->walls()[static_cast<size_t>(k)]->getParent(), nullptr) << k;
 
     grab();
     moveTo(finger + eng::Vec2(0, -20), 8);
@@ -142,6 +143,24 @@ TEST_F(MazeTest, ATapOnTheCharacterStartsNoWalk) {
     moveTo(finger + eng::Vec2(0, -20), 8);
     EXPECT_EQ(game->waypointsX().size(), 1u);
     EXPECT_EQ(sounds().size(), before);
+}
+
+// A drawing the system takes away walks as a lift does, and the next one starts where the
+// walk ends.
+TEST_F(MazeTest, ACancelledDrawingWalksAsALiftDoes) {
+    openGame();
+    until(kLanded + 0.1f);
+    const eng::Vec2 grabbed = grab();
+    moveTo(grabbed + eng::Vec2(0, -40), Game::kMovesPerWaypoint);
+    touchCancel(finger);
+    EXPECT_EQ(played("sfx/footstep.mp3"), 1);
+    const eng::Vec2 last{game->waypointsX().back(), game->waypointsY().back()};
+    secondsUntilAt(last, 5);
+    frames(2);
+    EXPECT_EQ(character()->getPosition(), last);
+    grab();
+    moveTo(finger + eng::Vec2(-16, 0), Game::kMovesPerWaypoint);
+    EXPECT_EQ(game->waypointsX().size(), 1u);
 }
 
 TEST_F(MazeTest, ADrawingThatTouchesAWallStopsThere) {

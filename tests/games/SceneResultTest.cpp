@@ -141,9 +141,10 @@ struct PlayAgain {
 class PlayAgainTest : public SceneResultTest, public ::testing::WithParamInterface<PlayAgain> {};
 
 // Play again after the bounce asks for an ad, unloads the screen's sounds and fades to the
-// same game (stand-ins for the games not built yet); 0, the number of no game played yet, leads home as the menu button does. Any
-// other number that names no game leaves nothing but the ad request and the unloaded
-// sounds: the screen stays, and its menu button still leads home.
+// same game (stand-ins for the games not built yet); 0, the number of no game played yet,
+// leads home as the menu button does. Any other number that names no game leaves nothing
+// behind: no ad asked for, every sound still loaded, the screen stays, and its menu button
+// still leads home.
 TEST_P(PlayAgainTest, ReopensTheSameGame) {
     const PlayAgain& c = GetParam();
     for (int game = 1; game <= Destinations::kGameCount; ++game)
@@ -156,10 +157,11 @@ TEST_P(PlayAgainTest, ReopensTheSameGame) {
     advance(0.45f);
     EXPECT_TRUE(LumoAds::_isFirstAd);
     advance(0.1f);
-    EXPECT_FALSE(LumoAds::_isFirstAd);
-    EXPECT_EQ(unloads(), 7);
+    const bool leaves = !c.screen.empty();
+    EXPECT_EQ(LumoAds::_isFirstAd, !leaves);
+    EXPECT_EQ(unloads(), leaves ? 7 : 0);
     advance(1.1f);
-    if (c.screen.empty()) {
+    if (!leaves) {
         EXPECT_TRUE(transitions().empty());
         EXPECT_EQ(currentScreen(), "SceneResult");
         tap(kMenu);

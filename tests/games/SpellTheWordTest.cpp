@@ -1,5 +1,6 @@
 // The spell-the-word game played by touches: tiles dragged onto the slots, the score,
 // the words one after another, the countdown and the hand-over to the result screen.
+#include <algorithm>
 #include <set>
 
 #include "engine/nodes/Label.h"
@@ -45,10 +46,10 @@ protected:
     // Tile i shows letter i of the word.
     eng::Sprite* tile(int i) const { return game->getChildByTag<eng::Sprite*>(SceneGameTebakKata::kFirstTileTag + i); }
     char letterOf(int i) const { return kWords[static_cast<size_t>(word())].word[static_cast<size_t>(i)]; }
-    void drag(int i, const eng::Vec2& to) {
+    void drag(int i, const eng::Vec2& to, void (*end)(const eng::Vec2&) = touchUp) {
         touchDown(tile(i)->getPosition());
         touchMove(to);
-        touchUp(to);
+        end(to);
     }
     // A tile whose letter does not belong in slot 0.
     int wrongTileForFirstSlot() const {
@@ -56,11 +57,19 @@ protected:
             if (letterOf(i) != letterOf(0)) return i;
         return -1;
     }
-    void spellWord() {
+    // Each tile onto its slot, `gap` seconds apart; then on until the last one is there.
+    void spellWord(float gap = 0.25f) {
         for (int i = 0; i < letterCount(); ++i) {
             drag(i, slot(i));
-            advance(0.25f);
+            advance(gap);
         }
+        advance(std::max(0.0f, 0.25f - gap));
+    }
+    // How many sounds so far begin so: "sfx/true" the praises, "sfx/benda_" the words' names.
+    int heard(const std::string& start) const {
+        const std::vector<std::string> all = sounds();
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [&](const std::string& s) { return s.starts_with(start); }));
     }
     std::string timer() const { return timerOf(game); }
     std::string score() const { return scoreOf(game); }
@@ -158,7 +167,8 @@ TEST_F(SpellTheWordTest, ATwinLetterFitsEitherSlotButNotAFilledOne) {
     EXPECT_EQ(played("sfx/star"), stars + 2);
 }
 
-// Outside every slot, or on a slot beyond the word: home again, silently.
+// Outside every slot, on a slot beyond the word, or taken away by the system over its
+// own slot: home again, silently.
 TEST_F(SpellTheWordTest, ADropOffTheSlotsChangesNothing) {
     firstWord();
     while (letterCount() == kMaxLetters) {
@@ -169,9 +179,10 @@ TEST_F(SpellTheWordTest, ADropOffTheSlotsChangesNothing) {
     const size_t heard = sounds().size();
     drag(0, kNowhere);
     drag(0, slot(kMaxLetters - 1));
+    drag(0, slot(0), touchCancel);
     advance(0.35f);
     EXPECT_EQ(tile(0)->getPosition(), home);
-    EXPECT_EQ(sounds().size(), heard + 2);  // the touch of each pick-up
+    EXPECT_EQ(sounds().size(), heard + 3);  // the touch of each pick-up
     EXPECT_EQ(score(), scoreText(10 * static_cast<int>(played("sfx/star"))));
 }
 
@@ -188,6 +199,37 @@ TEST_F(SpellTheWordTest, ASpelledWordIsPraisedAndAnotherFollows) {
     EXPECT_NE(word(), first);
     EXPECT_EQ(sounds().back(), kWords[static_cast<size_t>(word())].soundName);
     EXPECT_EQ(score(), scoreText(10 * kWords[static_cast<size_t>(first)].letterCount()));
+}
+
+// However quick the drops, a word is praised once and followed by one word.
+TEST_F(SpellTheWordTest, QuickDropsFinishAWordOnce) {
+    for (const float gap : {0.1f, 0.0f}) {
+        SCOPED_TRACE(gap);
+        game = open<SceneGameTebakKata>();
+        opened = now();
+        firstWord();
+        const int first = word();
+        const int praises = heard("sfx/true");
+        const int names = heard("sfx/benda_");
+        spellWord(gap);
+        advance(1.0f + kTilesInRow);
+        EXPECT_EQ(heard("sfx/true"), praises + 1);
+        EXPECT_EQ(heard("sfx/benda_"), names + 1);
+        EXPECT_NE(word(), first);
+    }
+}
+
+// Words come one after another at random, never the same twice in a row.
+TEST_F(SpellTheWordTest, NeverTheSameWordTwiceInARow) {
+    firstWord();
+    std::vector<int> words{word()};
+    while (words.size() < 30) {
+        spellWord(0);
+        advance(1.0f);
+        words.push_back(word());
+    }
+    for (size_t i = 1; i < words.size(); ++i) EXPECT_NE(words[i], words[i - 1]) << i;
+    EXPECT_EQ(std::set<int>(words.begin(), words.end()).size(), kWords.size());
 }
 
 struct Second {

@@ -111,6 +111,28 @@ TEST_F(NodeDrawingTest, ASpriteShowsItsPictureUnderItsWholeTransform) {
     }
 }
 
+// A picture white in thirds: opaque, half see-through, clear; over red. Its clear pixels
+// still hold white, so a picture taken for opaque would show white all over.
+TEST_F(NodeDrawingTest, WhatLiesUnderTheSeeThroughPartsOfAPictureShows) {
+    const std::string path = temp.file("thirds.png");
+    constexpr uint8_t kAlphaByThird[] = {255, 128, 0};
+    std::vector<Color4B> pixels(60 * 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x) pixels[y * 60 + x] = {255, 255, 255, kAlphaByThird[x / 20]};
+    ASSERT_TRUE(stbi_write_png(path.c_str(), 60, 20, 4, pixels.data(), 60 * 4));
+    scene->addChild(eng::LayerColor::create({255, 0, 0, 255}));
+    eng::Sprite* sprite = eng::Sprite::create(path);
+    sprite->setPosition(200, 200);
+    scene->addChild(sprite);
+    screen.draw();
+    const struct {
+        Vec2 point;
+        Color3B want;
+    } cases[] = {{{180, 200}, kWhite}, {{200, 200}, {255, 128, 128}}, {{220, 200}, kRed}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(test::near(screen.at(c.point), c.want)) << c.point.x << ": " << screen.at(c.point);
+}
+
 TEST_F(NodeDrawingTest, AFadeOutAtItsMiddleIsAboutHalfDark) {
     eng::Sprite* sprite = eng::Sprite::create(solid("white.png", 100, 100));
     sprite->setPosition(300, 300);

@@ -1,6 +1,8 @@
 // Themes, the fade, the button melody, sound lengths and the sound step of a sequence.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
@@ -74,25 +76,41 @@ TEST_F(LumoAudioExtrasTest, GameThemesReplaceTheMusicUnderTheSwitch) {
     EXPECT_EQ(player->musicTracks().size(), tracks);
 }
 
+// A duration that is not a number is one step; one beyond the int range is the longest
+// fade there is, still running after a second.
 TEST_F(LumoAudioExtrasTest, TheFadeMovesInStepsOfSixHundredthsOfASecond) {
+    constexpr int kLongest = std::numeric_limits<int>::max();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     struct Case {
         float start, duration, target;
         int steps;
         float step;
-    } cases[] = {{1.0f, 0.05f, 0.5f, 1, 0.5f}, {1.0f, 1.0f, 0.0f, 16, 0.0625f}, {0.2f, 0.12f, 0.8f, 2, 0.3f}};
+    } cases[] = {
+        {1.0f, 0.05f, 0.5f, 1, 0.5f},
+        {1.0f, 1.0f, 0.0f, 16, 0.0625f},
+        {0.2f, 0.12f, 0.8f, 2, 0.3f},
+        {1.0f, -3.0f, 0.5f, 1, 0.5f},
+        {1.0f, std::numeric_limits<float>::quiet_NaN(), 0.5f, 1, 0.5f},
+        {1.0f, -kInfinity, 0.5f, 1, 0.5f},
+        {1.0f, kInfinity, 0.0f, kLongest, 1.0f / kLongest},
+        {1.0f, 1e30f, 0.0f, kLongest, 1.0f / kLongest},
+        {1.0f, 128849018.0f, 0.0f, kLongest, 1.0f / kLongest},  // 2^31 steps once in float
+    };
     for (const auto& c : cases) {
         eng::AudioEngine::setBackgroundMusicVolume(c.start);
         LumoAudio::setVolume(layer, c.duration, c.target);
-        EXPECT_EQ(LumoAudio::totalUpdate, c.steps);
-        EXPECT_NEAR(LumoAudio::difPerUpdate, c.step, 1e-6);
+        EXPECT_EQ(LumoAudio::totalUpdate, c.steps) << c.duration;
+        EXPECT_NEAR(LumoAudio::difPerUpdate, c.step, 1e-6) << c.duration;
         frames(3);  // the first step lands at 0.06 s, on the fourth frame
         EXPECT_FLOAT_EQ(eng::AudioEngine::getBackgroundMusicVolume(), c.start);
         frames(1);
         EXPECT_NEAR(eng::AudioEngine::getBackgroundMusicVolume(), c.start + (c.target > c.start ? 1 : -1) * c.step,
                     1e-5);
-        frames(static_cast<int>(c.steps * 3.6f) + 2);
-        EXPECT_NEAR(eng::AudioEngine::getBackgroundMusicVolume(), c.target, 1e-5);
-        EXPECT_EQ(layer->getNumberOfRunningActions(), 0);
+        const bool longest = c.steps == kLongest;
+        frames(longest ? 60 : static_cast<int>(c.steps * 3.6f) + 2);
+        EXPECT_NEAR(eng::AudioEngine::getBackgroundMusicVolume(), longest ? c.start : c.target, 1e-5) << c.duration;
+        EXPECT_EQ(layer->getNumberOfRunningActions(), longest ? 1 : 0) << c.duration;
+        layer->stopAllActions();
     }
 }
 
@@ -132,23 +150,28 @@ TEST_F(LumoAudioExtrasTest, ANoteWithoutItsFileTouchesInsteadAndWaits) {
     EXPECT_TRUE(eng::Log::contains("path/format SALAH!"));
 }
 
+// A file that does not parse is one log line, one nested deeper than any call stack too.
 TEST_F(LumoAudioExtrasTest, MelodyFilesAppendTheirIntegerNotes) {
     struct Case {
-        const char* json;
+        std::string json;
         std::vector<int> notes;
+        bool unreadable = false;
     } cases[] = {
         {R"({"song": [3, 5]})", {3, 5}},
         {R"({"song": [1, "two", 3.5, null, -4, [5], 6]})", {1, -4, 6}},
         {R"({"tempo": 2})", {}},
         {R"({"song": 3})", {}},
         {R"([3, 5])", {}},
-        {R"({"song": [3, 5)", {}},
+        {R"({"song": [3, 5)", {}, true},
         {"", {}},
+        {std::string(200000, '['), {}, true},
     };
     for (const auto& c : cases) {
         LumoAudio::_arrMelody.clear();
+        eng::Log::clear();
         LumoAudio::setButtonMelodyData(melodyFile(c.json));
-        EXPECT_EQ(LumoAudio::_arrMelody, c.notes) << c.json;
+        EXPECT_EQ(LumoAudio::_arrMelody, c.notes) << c.json.substr(0, 40);
+        EXPECT_EQ(eng::Log::contains("is not readable JSON"), c.unreadable) << c.json.substr(0, 40);
     }
     LumoAudio::_arrMelody.clear();
     LumoAudio::setButtonMelodyData(temp.file("missing.json"));

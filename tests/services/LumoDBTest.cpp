@@ -56,7 +56,10 @@ TEST_F(LumoDBTest, RecordsLiveUnderTheirKeysScrambled) {
 }
 
 TEST_F(LumoDBTest, CountersStopAtTheirLimits) {
-    repeat(12, [] { LumoDB::setTrophyTagModule(1); });
+    // The eleventh call is the first past the limit.
+    repeat(11, [] { LumoDB::setTrophyTagModule(1); });
+    EXPECT_EQ(LumoDB::getTrophyTagModule(1), 10);
+    LumoDB::setTrophyTagModule(1);
     EXPECT_EQ(LumoDB::getTrophyTagModule(1), 10);
 
     LumoUserData::SaveIntData("quiz", 998);

@@ -145,6 +145,18 @@ TEST_F(LumoResPackTest, ARealPackIsRestoredAndUnpackedByTheWorker) {
     EXPECT_TRUE(eng::Log::lines().empty());
 }
 
+// A file it cannot read (here a link to nothing: the tests may run as root) fails the
+// pack by its name, and nothing is left under the asset root.
+TEST_F(LumoResPackTest, AnUnreadableSourceFileFailsThePack) {
+    const fs::path source = temp.file("source/");
+    ASSERT_TRUE(fixtures::writeFile(source / "Resources/a.txt", "a"));
+    fs::create_symlink(source / "Resources/nowhere.png", source / "Resources/gone.png");
+    std::string problem;
+    EXPECT_FALSE(respack::makePack({source.string(), assets(), "", 0}, &problem));
+    EXPECT_THAT(problem, testing::HasSubstr("Resources/gone.png"));
+    EXPECT_TRUE(fs::is_empty(assets()));
+}
+
 TEST_F(LumoResPackTest, ThreeEntriesShowTheirProgressAndDoneComesLast) {
     const std::string archive = data() + "dat.zip";
     ASSERT_TRUE(fixtures::writeZip(archive, {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}}, "secret"));
@@ -159,6 +171,8 @@ TEST_F(LumoResPackTest, ThreeEntriesShowTheirProgressAndDoneComesLast) {
     EXPECT_FALSE(fs::exists(archive));
 }
 
+// An entry that fails leaves no file of its own behind: an empty or partial file would
+// count as an asset that is there.
 TEST_F(LumoResPackTest, PackedArchivesOfEveryShape) {
     const std::string archive = data() + "dat.zip";
     struct Case {
@@ -167,20 +181,35 @@ TEST_F(LumoResPackTest, PackedArchivesOfEveryShape) {
         std::string packPassword, openPassword;
         bool done;
         int processed;
+        // Stored bytes of the last entry to flip one bit of: only its CRC can tell.
+        std::string damaged = "";
     } cases[] = {
         {"Empty", {}, "", "pw", true, 0},
         {"PlainWithoutPassword", {{"Resources/gfx/", ""}, {"Resources/x.txt", "x"}}, "", "", true, 2},
         {"PlainWithAPassword", {{"x.txt", "x"}}, "", "pw", true, 1},
         {"WrongPassword", {{"x.txt", "x"}, {"y.txt", "y"}}, "pw", "wp", false, 1},
         {"MissingPassword", {{"x.txt", "x"}}, "pw", "", false, 1},
+        {"DamagedData", {{"x.txt", "x"}, {"y.txt", "yyyy"}}, "", "", false, 2, "yyyy"},
     };
     for (const auto& c : cases) {
         LumoRes::unzProcessed = 0;
+        for (const auto& entry : c.entries) fs::remove(data() + entry.first);
         ASSERT_TRUE(fixtures::writeZip(archive, c.entries, c.packPassword));
+        if (!c.damaged.empty()) {
+            std::string packed = readText(archive);
+            const std::size_t at = packed.find(c.damaged);
+            ASSERT_NE(at, std::string::npos) << c.label;
+            packed[at] = static_cast<char>(packed[at] ^ 0x01);
+            ASSERT_TRUE(fixtures::writeFile(archive, packed));
+        }
         EXPECT_EQ(LumoRes::unzipFile(archive, true, c.openPassword), c.done) << c.label;
         EXPECT_EQ(LumoRes::getUnzIsDone(), c.done) << c.label;
         EXPECT_EQ(LumoRes::unzProcessed, c.processed) << c.label;
         EXPECT_EQ(fs::exists(archive), !c.done) << c.label;
+        for (int i = 0; i < c.processed; ++i) {
+            const bool failedHere = !c.done && i == c.processed - 1;
+            EXPECT_EQ(fs::exists(data() + c.entries[i].first), !failedHere) << c.label << " " << c.entries[i].first;
+        }
     }
     EXPECT_TRUE(fs::is_directory(data() + "Resources/gfx"));
     EXPECT_FALSE(LumoRes::unzipFile("no-folder.zip", false, ""));

@@ -113,13 +113,21 @@ TEST_F(LumoResSkeletonTest, UnloadedByDataOrAllAtOnce) {
     LumoRes::unloadAllSkeletonData();
 }
 
+// Such a record is freed by its null data, the first of them first.
 TEST_F(LumoResSkeletonTest, AFailedReadIsCachedWithoutData) {
+    LumoRes::preloadSkeletonData("hero", 1);
     eng::SkeletonData* data = LumoRes::preloadSkeletonData("ghost", 1);
     EXPECT_EQ(data, nullptr);
-    EXPECT_EQ(names(), std::vector<std::string>{"spine/ghost"});
-    EXPECT_EQ(LumoRes::preloadPool[0].skeletonData, nullptr);
+    LumoRes::preloadSkeletonData("phantom", 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"spine/hero", "spine/ghost", "spine/phantom"}));
+    EXPECT_EQ(LumoRes::preloadPool[1].skeletonData, nullptr);
     EXPECT_TRUE(eng::Log::contains("spine/ghost.atlas"));
     EXPECT_TRUE(eng::Log::contains("spine/ghost.json"));
+    LumoRes::unloadSkeletonData(nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"spine/hero", "spine/phantom"}));
+    LumoRes::unloadSkeletonData(nullptr);
+    LumoRes::unloadSkeletonData(nullptr);
+    EXPECT_EQ(names(), std::vector<std::string>{"spine/hero"});
 }
 
 TEST_F(LumoResSkeletonTest, NodesComeFromTheCacheOrFromTheFilesWithALine) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/Config.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/WebView.h"
@@ -113,17 +114,28 @@ struct Route {
     bool closes;
 };
 
+// Only web pages load in the view; a link handed to the browser is not loaded in the view
+// that is about to be dropped.
 const Route kRoutes[] = {
     {"redirect while loading", State::Loading, kSite + "/brand/tiko?lang=id&from=ad", true, false, false, false},
+    {"plain web redirect while loading", State::Loading, "HTTP://apps.example.org/", true, false, false, false},
     {"exit link while loading", State::Loading, "https://x.example/webapp:exit", false, false, false, true},
-    {"web link once loaded", State::Loaded, "https://play.google.com/store/apps/details?id=a", true, true, true, false},
-    {"store link once loaded", State::Loaded, "market://details?id=a", true, true, true, false},
+    {"script link while loading", State::Loading, "javascript:alert(1)", false, false, false, false},
+    {"file link while loading", State::Loading, "file:///sdcard/secret", false, false, false, false},
+    {"intent link while loading", State::Loading, "intent://scan/#Intent;end", false, false, false, false},
+    {"data link while loading", State::Loading, "data:text/html,<b>x</b>", false, false, false, false},
+    {"store link while loading", State::Loading, "market://details?id=a", false, false, false, false},
+    {"address without a scheme while loading", State::Loading, "apps.example.org/a", false, false, false, false},
+    {"web link once loaded", State::Loaded, "https://play.google.com/store/apps/details?id=a", false, true, true, false},
+    {"store link once loaded", State::Loaded, "market://details?id=a", false, true, true, false},
     {"exit link anywhere in the address", State::Loaded, kSite + "/?next=webapp:exit", false, false, false, true},
     {"script link", State::Loaded, "javascript:alert(1)", false, false, false, false},
     {"file link", State::Loaded, "file:///sdcard/secret", false, false, false, false},
     {"intent link", State::Loaded, "intent://scan/#Intent;end", false, false, false, false},
     {"data link", State::Loaded, "data:text/html,<b>x</b>", false, false, false, false},
     {"navigation after a failure", State::Failed, kSite + "/brand/tiko?lang=id", true, false, false, false},
+    {"file link after a failure", State::Failed, "file:///sdcard/secret", false, false, false, false},
+    {"script link after a failure", State::Failed, "javascript:alert(1)", false, false, false, false},
     {"link while closing", State::Closing, "https://play.google.com/x", false, false, false, false},
     {"link after handing on", State::HandedOn, "https://play.google.com/y", false, false, false, false},
 };
@@ -161,7 +173,12 @@ TEST_P(AppsWebViewRouteTest, EachNavigationGoesWhereItShould) {
     const size_t transitions = events("transition").size();
     const bool wasLoading = loading();
 
+    eng::Log::clear();
     EXPECT_EQ(view->fireShouldStart(r.url), r.loads);
+    // A link refused where the reader is still on the page says so in the log.
+    const bool refused = !r.loads && !r.browser && !r.closes;
+    const bool onThePage = r.state != State::Closing && r.state != State::HandedOn;
+    EXPECT_EQ(eng::Log::contains("Refused"), refused && onThePage);
     frames(1);
     EXPECT_EQ(eng::Application::openedUrls().size(), urls + (r.browser ? 1 : 0));
     if (r.browser) {

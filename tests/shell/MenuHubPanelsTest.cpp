@@ -44,18 +44,29 @@ TEST_F(MenuHubPanelsTest, BackKeyClosesWhicheverChooserIsOpen) {
     }
 }
 
-// The press stays counted: a later touch that began on no control and ends on the
-// stories button opens the page chooser.
+// Lifted elsewhere, or taken away by the system even over the button. The press stays
+// counted: a later touch that began on no control and ends on the stories button opens
+// the page chooser.
 TEST_F(MenuHubPanelsTest, ATouchEndingOffThePlayButtonOpensNothingButItsPressStays) {
-    touchDown(hub::kPlay);
-    touchUp(hub::kNowhere);
-    advance(1.0f);
-    EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelParked);
-    touchDown(hub::kNowhere);
-    touchUp(hub::kStories);
-    advance(1.0f);
-    EXPECT_FLOAT_EQ(pageChooser()->getPositionY(), hub::kPanelDown);
-    EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelParked);
+    const struct {
+        const char* label;
+        void (*end)(const eng::Vec2&);
+        eng::Vec2 at;
+    } cases[] = {{"lifted elsewhere", touchUp, hub::kNowhere}, {"cancelled on the button", touchCancel, hub::kPlay}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        touchDown(hub::kPlay);
+        c.end(c.at);
+        advance(1.0f);
+        EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelParked);
+        touchDown(hub::kNowhere);
+        touchUp(hub::kStories);
+        advance(1.0f);
+        EXPECT_FLOAT_EQ(pageChooser()->getPositionY(), hub::kPanelDown);
+        EXPECT_FLOAT_EQ(gameChooser()->getPositionY(), hub::kPanelParked);
+        tap(hub::kClose);
+        advance(0.8f);
+    }
 }
 
 // Down in 1 s bouncing (at its place first after about 0.36 s, back up by a quarter of

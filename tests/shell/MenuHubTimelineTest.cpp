@@ -1,11 +1,16 @@
 // The hub's own timeline: input after half a second, the title's pop and the theme, the
 // characters' idle loop and the more-apps icon cycle.
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/nodes/ParticlePresets.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/UserDefault.h"
 #include "services/LumoAudio.h"
+#include "services/LumoUserData.h"
 #include "tests/shell/MenuHubTest.h"
 
 namespace {
@@ -142,6 +147,37 @@ TEST_F(MenuHubTest, MoreAppsIconCyclesOneStepASecondKeepingItsPlace) {
         EXPECT_FLOAT_EQ(icon->getScale(), 0.65f);
     }
 }
+
+struct MissingIconCase {
+    int missing;
+    float turn;  // when the cycle first comes to it
+    const char* shownBefore;
+};
+
+class MissingMoreAppsIconTest : public MenuHubTest, public testing::WithParamInterface<MissingIconCase> {};
+
+// A missing icon is reported once, in the line every missing picture gets, however often
+// the cycle comes back to it; at its turn the icon before it stays.
+TEST_P(MissingMoreAppsIconTest, IsReportedOnceAndThePreviousIconStays) {
+    const MissingIconCase& c = GetParam();
+    const std::string path = "internal/MoreApps/IconMore" + std::to_string(c.missing) + ".png";
+    ASSERT_TRUE(std::filesystem::remove(assets() + path));
+    startHub();
+    advance(c.turn + 0.05f);
+    EXPECT_NE(picture(c.shownBefore), nullptr);
+    EXPECT_EQ(std::count(eng::Log::lines().begin(), eng::Log::lines().end(), "HILANG " + path), 1);
+    advance(6.0f);
+    EXPECT_EQ(std::count(eng::Log::lines().begin(), eng::Log::lines().end(), "HILANG " + path), 1);
+    EXPECT_FALSE(LumoUserData::LoadBoolData("assetLoaded", true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, MissingMoreAppsIconTest,
+                         testing::Values(MissingIconCase{1, 3.0f, "IconMore3.png"},
+                                         MissingIconCase{2, 1.0f, "IconMore1.png"},
+                                         MissingIconCase{3, 2.0f, "IconMore2.png"}),
+                         [](const testing::TestParamInfo<MissingIconCase>& param) {
+                             return "IconMore" + std::to_string(param.param.missing);
+                         });
 
 TEST_F(MenuHubTest, TitleTapPopsAgainOnlyAfterItsRestAndBurstsWhereTheFingerWas) {
     startHub();

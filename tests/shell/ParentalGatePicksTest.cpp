@@ -105,7 +105,7 @@ TEST_F(ParentalGateTest, OverlappingChoicesPickTheFirstHitOnly) {
 TEST_F(ParentalGateTest, APickWithEverySlotFilledChangesNothing) {
     open({1, 2, 3});
     for (int object : {1, 2, 3}) press(gate::choice(object));
-    gateLayer()->ButtonChooseECallback();
+    gateLayer()->choose(5);
     EXPECT_EQ(slots(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(shown("PersetujuanButtonBuka.png"));
     EXPECT_EQ(played("sfx/touch"), 3);

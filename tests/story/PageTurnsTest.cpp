@@ -2,6 +2,7 @@
 // a page turn of 1 s, forwards and backwards; page 1's Previous goes home.
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +16,7 @@ class PageTurnsTest : public test::StoryPageTest {
 protected:
     void SetUp() override {
         StoryPageTest::SetUp();
-        Destinations::restoreBuiltScreens();  // the real pages
+        Destinations::install(screenTable());  // the real pages
     }
     static StoryPage* shown() { return runningScene()->getChildByTag<StoryPage*>(1); }
     // Presses the button, lets the bounce and the page turn run, and says how it turned.

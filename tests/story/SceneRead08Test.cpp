@@ -98,6 +98,7 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
 
 // The monkey finishes first and frees the turtles while the bunch still swings; the
 // turtles' push swings it too, and the two swings add up to an upright bunch at the end.
+// Only the push's own finish frees the targets again.
 TEST_F(SceneRead08Test, TheFirstToFinishFreesTheTurtlesAndOverlappingSwingsAddUp) {
     open();
     const std::vector<Pose> before = posesOfChildren(eight);
@@ -109,6 +110,10 @@ TEST_F(SceneRead08Test, TheFirstToFinishFreesTheTurtlesAndOverlappingSwingsAddUp
     EXPECT_FALSE(eight->readyPisang);
     EXPECT_GT(eight->pisangGundalGandul->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(answers(kTurtles));
+    // The bunch's own swing ends during the push and frees nothing.
+    advance(0.4f);
+    EXPECT_FALSE(eight->readyKuraKura || eight->readyMonyet || eight->readyPisang);
+    for (const Target& target : {kTurtles, kMonkey, kBananas}) EXPECT_FALSE(answers(target)) << target.label;
     secondsUntil([&] {
         return allReady() && eight->pisangGundalGandul->getNumberOfRunningActions() == 0 &&
                eight->monyetMataKiri->getNumberOfRunningActions() == 0;

@@ -100,6 +100,7 @@ TEST_F(SceneTamatTest, TimelineInBothModesWithTheMusicOnAndOff) {
     }
 }
 
+// Leaving is silent: no idle call during the fade speaks.
 TEST_F(SceneTamatTest, LeavingFromTheNarrationStartsTheThemeLeavingFromIdleLeavesTheMusic) {
     const struct {
         const char* label;
@@ -111,6 +112,7 @@ TEST_F(SceneTamatTest, LeavingFromTheNarrationStartsTheThemeLeavingFromIdleLeave
         {"narrating, music off", 3, false, {"stop"}},
         {"idle, music on", 10, true, {}},
         {"idle, music off", 10, false, {}},
+        {"idle, half a second before the mascot speaks", 9.5, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -126,6 +128,8 @@ TEST_F(SceneTamatTest, LeavingFromTheNarrationStartsTheThemeLeavingFromIdleLeave
         EXPECT_EQ(count("effects_stop_all"), 1u);
         EXPECT_FALSE(LumoAds::_isFirstAd);  // a full-screen ad was asked for
         LumoAds::_isFirstAd = true;
+        // The characters go on moving through the fade, but the page has nothing more to say.
+        EXPECT_TRUE(voices(record(1 - kFrame)).empty());
     }
 }
 

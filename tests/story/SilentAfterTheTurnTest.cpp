@@ -3,6 +3,7 @@
 // closing step and its last finish step chains on to nothing.
 #include <algorithm>
 
+#include "app/ScreenTable.h"
 #include "engine/nodes/Sprite.h"
 #include "services/CustomVar.h"
 #include "services/screen/Destinations.h"
@@ -16,7 +17,7 @@ class SilentAfterTheTurnTest : public test::StoryPageTest {
 protected:
     void SetUp() override {
         StoryPageTest::SetUp();
-        Destinations::restoreBuiltScreens();  // the real page 2
+        Destinations::install(screenTable());  // the real page 2
         addPlaceholders(placeholders::kPage2);
         CustomVar::autoPlay = true;
         CustomVar::playVoice = true;

@@ -51,7 +51,8 @@ private:
     void playChainHead() override {}
 };
 
-class BrokenPage : public TwoFlagPage {
+// A page's opening is the kit's, which fails only where the engine's layer does.
+class BrokenLayer : public eng::Layer {
 public:
     bool init() override { return false; }
 };
@@ -69,7 +70,7 @@ protected:
 };
 
 TEST_F(StoryPageFrameTest, APageThatCannotBeBuiltStillGivesAScene) {
-    eng::Scene* scene = sceneWithScreen<BrokenPage>();
+    eng::Scene* scene = sceneWithScreen<BrokenLayer>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }

@@ -45,6 +45,10 @@ void EngineTest::touchUp(const eng::Vec2& at) {
     eng::Director::getInstance()->getEventDispatcher()->touchEnded(0, at, at);
 }
 
+void EngineTest::touchCancel(const eng::Vec2& at) {
+    eng::Director::getInstance()->getEventDispatcher()->touchCancelled(0, at, at);
+}
+
 void EngineTest::tap(const eng::Vec2& at) {
     touchDown(at);
     touchUp(at);

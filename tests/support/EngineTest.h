@@ -31,6 +31,8 @@ protected:
     static void touchDown(const eng::Vec2& at);
     static void touchMove(const eng::Vec2& at);
     static void touchUp(const eng::Vec2& at);
+    // The system takes the touch away, the finger at `at`.
+    static void touchCancel(const eng::Vec2& at);
     static void tap(const eng::Vec2& at);
     static void pressBack();
 };

@@ -79,14 +79,16 @@ TEST_F(MonkeyTest, TheSameSeedGivesTheSameStream) {
         EXPECT_EQ(first[i].at, again[i].at);
     }
     EXPECT_FALSE(first.size() == other.size() && first.front().at == other.front().at) << "another seed, the same stream";
-    // Most touches land on what takes them.
-    int onItem = 0, downs = 0;
+    // Most touches land on what takes them; some the system cancels.
+    int onItem = 0, downs = 0, cancels = 0;
     for (const auto& e : first) {
+        cancels += e.kind == K::Cancel;
         if (e.kind != K::Down) continue;
         ++downs;
         onItem += eng::Rect(50, 50, 100, 100).containsPoint(e.at);
     }
     EXPECT_GT(onItem * 3, downs);
+    EXPECT_GT(cancels, 0);
 }
 
 // A screen is locked up after a minute without a taken touch or a new screen, once the
@@ -105,7 +107,7 @@ TEST_F(MonkeyTest, ALockUpIsAMinuteOfNothingTakenDespiteTheBackKey) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         eng::Scene* scene = runScene(screen(c.exitScreen ? eng::createNode<test::SceneBye>() : eng::Layer::create()));
-        Monkey monkey(3, 100000);
+        Monkey monkey(4, 100000);
         int backs = 0;
         bool locked = false, lockedBeforeBacks = false;
         for (int frame = 0; frame <= 61 * 60; ++frame) {

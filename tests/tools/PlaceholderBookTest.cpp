@@ -35,6 +35,15 @@ Image load(const std::string& file) {
     return image;
 }
 
+// The alpha of a PNG's pixel, -1 when it cannot be read.
+int alphaAt(const std::string& file, int x, int y) {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    const int alpha = pixels && x < width && y < height ? pixels[(y * width + x) * 4 + 3] : -1;
+    stbi_image_free(pixels);
+    return alpha;
+}
+
 bool ogg(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     char magic[4] = {};
@@ -66,6 +75,68 @@ TEST_F(PlaceholderBookTest, PicturesAreOutlinedNamedInTheirScreensColourAndSheet
     EXPECT_GT(sheet.ink(80, 5, 99, 24), 5) << "the second cell's number in its corner";
 }
 
+TEST_F(PlaceholderBookTest, CharactersAreColouredByTheirNameAndBigLayersAreSeeThrough) {
+    ASSERT_TRUE(placeholders::writeAll(temp.path()));
+    auto colour = [&](const char* picture) {
+        const Image image = load(temp.file(picture));
+        return std::vector<uint8_t>(image.at(10, 8), image.at(10, 8) + 3);
+    };
+    EXPECT_EQ(colour("gfx/SceneRead01/KuraBadan.png"), colour("gfx/SceneRead02/KuraKepala.png")) << "turtles alike";
+    EXPECT_NE(colour("gfx/SceneRead01/KuraBadan.png"), colour("gfx/SceneRead01/MonyetBadan.png"));
+    EXPECT_NE(colour("gfx/SceneRead07/BuayaKepala.png"), colour("gfx/SceneRead07/KuraBiasaBadan.png"));
+    EXPECT_NE(colour("gfx/SceneRead07/Pisang01.png"), colour("gfx/SceneRead07/Bunga01Do.png"));
+    EXPECT_EQ(colour("gfx/SceneRead02/KuraPisang.png"), colour("gfx/SceneRead07/Pisang01.png")) << "a banana";
+    struct Opacity {
+        const char* picture;
+        bool seeThrough;
+    };
+    for (const Opacity& row : {Opacity{"gfx/SceneRead01/Foreground.png", true},
+                               Opacity{"gfx/SceneRead08/Foreground.png", true},
+                               Opacity{"gfx/SceneRead07/Background02.png", true},
+                               Opacity{"gfx/PanelDialog.png", false}, Opacity{"gfx/SceneRead01/KuraBadan.png", false}}) {
+        const int alpha = alphaAt(temp.file(row.picture), 100, 100);
+        EXPECT_EQ(alpha < 200, row.seeThrough) << row.picture << ": " << alpha;
+    }
+}
+
+TEST_F(PlaceholderBookTest, ParticleTexturesAreASoftStar) {
+    ASSERT_TRUE(placeholders::writeAll(temp.path()));
+    for (const char* star : {"gfx/SplashStar.png", "gfx/SceneGamePerbedaan/crystal.png"}) {
+        const std::string file = temp.file(star);
+        const int size = load(file).width;
+        EXPECT_GT(alphaAt(file, size / 2, size / 2), 200) << star;
+        EXPECT_EQ(alphaAt(file, 1, 1), 0) << star << ": a clear corner";
+        EXPECT_EQ(alphaAt(file, size / 2, size - 2), 0) << star << ": clear between the two lower points";
+        EXPECT_GT(alphaAt(file, size / 2, 3), 0) << star << ": the top point";
+    }
+}
+
+TEST_F(PlaceholderBookTest, TheAppsOwnWordsAndPraiseAreSpoken) {
+    struct Row {
+        const char* sound;
+        const char* phrase;
+    };
+    for (const Row& row : {Row{"sfx/benda_hati", "Hati"}, Row{"sfx/benda_trapesium", "Trapesium"},
+                           Row{"sfx/general_bersiap_mulai", "Bersiap, mulai!"}, Row{"sfx/touch", ""},
+                           Row{"sfx/theme", ""}, Row{"sfx/benda_", ""}})
+        EXPECT_EQ(placeholders::phraseOf(row.sound), row.phrase) << row.sound;
+    for (const char* praise : {"sfx/true1", "sfx/true4", "sfx/result1", "sfx/result5", "sfx/tamat_bye"})
+        EXPECT_NE(placeholders::phraseOf(praise), "") << praise;
+}
+
+TEST_F(PlaceholderBookTest, ALineTooLongForItsSlotIsSpokenFasterToEndInsideIt) {
+    const std::string line = "Sering kali, Monyet berpura-pura kelelahan agar bisa duduk di atas tempurung Kura-kura.";
+    placeholders::Book book{[&](const std::string&) { return line; }};
+    ASSERT_TRUE(placeholders::writeSound(temp.file("free.wav"), "sfx/vid01c", &book, nullptr));
+    const double free = placeholders::wavSeconds(temp.file("free.wav"));
+    const double slot = free * 0.8;
+    book.slotOf = [&](const std::string&) { return slot; };
+    ASSERT_TRUE(placeholders::writeSound(temp.file("fitted.wav"), "sfx/vid01c", &book, nullptr));
+    const double fitted = placeholders::wavSeconds(temp.file("fitted.wav"));
+    EXPECT_GT(fitted, slot * 0.6);
+    EXPECT_LT(fitted, slot);
+}
+
 TEST_F(PlaceholderBookTest, TheBookSpeaksItsLinesSoundsTonesAndBringsTheFont) {
     const placeholders::Book book{[](const std::string& sound) {
         return sound == "sfx/vid01a" ? std::string("Monyet dan Kura-kura.") : std::string();
@@ -76,7 +147,8 @@ TEST_F(PlaceholderBookTest, TheBookSpeaksItsLinesSoundsTonesAndBringsTheFont) {
     EXPECT_GT(std::filesystem::file_size(temp.file("sfx/vid01a.ogg")),
               std::filesystem::file_size(temp.file("sfx/Shared/01Kupu.ogg")))
         << "a spoken line lasts longer than a tone";
-    EXPECT_TRUE(std::filesystem::exists(temp.file("fonts/Arial.ttf")));
+    for (const char* font : {"fonts/Arial.ttf", "fonts/ARLRDBD.ttf", "fonts/MarkerFelt.ttf"})
+        EXPECT_GT(std::filesystem::file_size(temp.file(font)), 10000u) << font;
 }
 
 TEST_F(PlaceholderBookTest, WithoutABookSoundsAreSilent) {

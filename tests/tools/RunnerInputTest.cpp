@@ -51,6 +51,7 @@ TEST(RunnerScript, ReadsEveryEventInTimeOrder) {
         "1 down 1 2\n"
         "1 move 3 4\n"
         "1 up 3 4\n"
+        "1.5 cancel 5 6\n"
         "2 back\n"
         "3 key 6\n"
         "4 pause\n"
@@ -60,10 +61,12 @@ TEST(RunnerScript, ReadsEveryEventInTimeOrder) {
     using K = ScriptEvent::Kind;
     std::vector<K> kinds;
     for (const auto& e : r.events) kinds.push_back(e.kind);
-    EXPECT_EQ(kinds, (std::vector<K>{K::Down, K::Move, K::Up, K::Back, K::Key, K::Pause, K::Resume, K::WebFail, K::Tap}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Down, K::Move, K::Up, K::Cancel, K::Back, K::Key, K::Pause, K::Resume,
+                                     K::WebFail, K::Tap}));
     EXPECT_EQ(r.events.back().at, eng::Vec2(100, 200));
-    EXPECT_EQ(r.events[4].key, 6);
-    EXPECT_EQ(r.events[7].url, "http://example.invalid/");
+    EXPECT_EQ(r.events[3].at, eng::Vec2(5, 6));
+    EXPECT_EQ(r.events[5].key, 6);
+    EXPECT_EQ(r.events[8].url, "http://example.invalid/");
 }
 
 TEST(RunnerScript, ABadLineIsReportedWithItsNumber) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <vector>
 
 namespace placeholders {
@@ -14,16 +15,33 @@ namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kOutline = 3;
+constexpr Rgb kInk{40, 40, 48};
+constexpr Rgb kMark{200, 30, 150};
+constexpr Rgb kStarLight{255, 245, 200};
+// The name in the corner: this size, smaller where the picture is narrow, none below the least.
+constexpr int kNameSize = 12;
+constexpr int kLeastNameSize = 7;
 
 struct Canvas {
     int width, height;
     std::vector<uint8_t> rgba;
 
+    // Ink over what is there, by coverage (0 to 255); the pixel grows as opaque as the ink.
     void blend(int x, int y, Rgb ink, uint8_t coverage) {
         if (x < 0 || y < 0 || x >= width || y >= height || coverage == 0) return;
         uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        const float cover = coverage / 255.0f, below = p[3] / 255.0f * (1 - cover), alpha = cover + below;
         const uint8_t channels[3] = {ink.r, ink.g, ink.b};
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((channels[c] * coverage + p[c] * (255 - coverage)) / 255);
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::lround((channels[c] * cover + p[c] * below) / alpha));
+        p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
+    }
+    void fill(Rgb colour, uint8_t alpha) {
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = colour.r;
+            rgba[i + 1] = colour.g;
+            rgba[i + 2] = colour.b;
+            rgba[i + 3] = alpha;
+        }
     }
 };
 
@@ -39,43 +57,125 @@ FT_Face face() {
     return loaded;
 }
 
-int textWidth(FT_Face f, const std::string& text) {
-    int width = 0;
-    for (unsigned char ch : text)
-        if (FT_Load_Char(f, ch, FT_LOAD_DEFAULT) == 0) width += static_cast<int>(f->glyph->advance.x >> 6);
-    return width;
+// The ink's extent of the text at the face's size: advance width, and rows above and below the baseline.
+struct Extent {
+    int width = 0, above = 0, below = 0;
+};
+Extent extentOf(FT_Face f, const std::string& text) {
+    Extent extent;
+    for (unsigned char ch : text) {
+        if (FT_Load_Char(f, ch, FT_LOAD_DEFAULT) != 0) continue;
+        extent.width += static_cast<int>(f->glyph->advance.x >> 6);
+        const int top = static_cast<int>(f->glyph->metrics.horiBearingY >> 6);
+        extent.above = std::max(extent.above, top);
+        extent.below = std::max(extent.below, static_cast<int>(f->glyph->metrics.height >> 6) - top);
+    }
+    return extent;
 }
 
-// The text centred on (cx, cy), as large as fits in maxWidth x maxHeight.
-void writeText(Canvas& canvas, const std::string& text, int cx, int cy, int maxWidth, int maxHeight, Rgb ink) {
-    FT_Face f = face();
-    if (!f || text.empty() || maxWidth < 4 || maxHeight < 4) return;
-    int size = std::min(maxHeight, 48);
-    FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(size));
-    const int width = textWidth(f, text);
-    if (width > maxWidth) {
-        size = std::max(4, size * maxWidth / width);
+// The text at the largest size up to maxSize that fits maxWidth x maxHeight; false when
+// that is below leastSize. Its extent in *extent.
+bool fitText(FT_Face f, const std::string& text, int maxWidth, int maxHeight, int maxSize, int leastSize,
+             Extent* extent) {
+    for (int size = std::min(maxSize, maxHeight); size >= leastSize; --size) {
         FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(size));
+        *extent = extentOf(f, text);
+        if (extent->width <= maxWidth && extent->above + extent->below <= maxHeight) return true;
     }
-    int pen = cx - textWidth(f, text) / 2;
-    const int baseline = cy + static_cast<int>(f->size->metrics.ascender >> 6) / 2 - 1;
+    return false;
+}
+
+// Draws the text with its baseline's left end at (x, baseline), at the face's current size.
+void drawText(Canvas& canvas, FT_Face f, const std::string& text, int x, int baseline, Rgb ink) {
     for (unsigned char ch : text) {
         if (FT_Load_Char(f, ch, FT_LOAD_RENDER) != 0) continue;
         const FT_Bitmap& bitmap = f->glyph->bitmap;
         for (unsigned row = 0; row < bitmap.rows; ++row)
             for (unsigned col = 0; col < bitmap.width; ++col)
-                canvas.blend(pen + f->glyph->bitmap_left + static_cast<int>(col),
+                canvas.blend(x + f->glyph->bitmap_left + static_cast<int>(col),
                              baseline - f->glyph->bitmap_top + static_cast<int>(row), ink,
                              bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col]);
-        pen += static_cast<int>(f->glyph->advance.x >> 6);
+        x += static_cast<int>(f->glyph->advance.x >> 6);
     }
 }
 
-void outline(Canvas& canvas, int x0, int y0, int x1, int y1, Rgb ink) {
+// The text as large as fits the box (up to maxSize), centred in it, its lines ('\n') one
+// under the other at one size.
+void writeCentred(Canvas& canvas, const std::string& text, const PixelBox& box, int maxSize) {
+    FT_Face f = face();
+    if (!f || text.empty()) return;
+    std::vector<std::string> lines;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    const int count = static_cast<int>(lines.size());
+    std::vector<Extent> extents(lines.size());
+    int size = std::min(maxSize, box.height / count);
+    for (bool fits = false; !fits && size >= 4; --size) {
+        FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(size));
+        fits = true;
+        for (int i = 0; i < count; ++i) {
+            extents[i] = extentOf(f, lines[i]);
+            fits = fits && extents[i].width <= box.width;
+        }
+        fits = fits && count * size <= box.height;
+        if (fits) {
+            // Lines a size apart, the block centred on the box (its first line's ink from the top).
+            const int block = (count - 1) * size + extents[0].above + extents[count - 1].below;
+            int baseline = box.y + (box.height - block) / 2 + extents[0].above;
+            for (int i = 0; i < count; ++i, baseline += size)
+                drawText(canvas, f, lines[i], box.x + (box.width - extents[i].width) / 2, baseline, kInk);
+        }
+    }
+}
+
+// The text small, inside the outline at the box's lower left; left out where it cannot be
+// read. The rows it takes from the bottom, 0 when left out.
+int writeInCorner(Canvas& canvas, const std::string& text, const PixelBox& box) {
+    FT_Face f = face();
+    Extent extent;
+    const int inset = kOutline + 2;
+    if (!f || !fitText(f, text, box.width - 2 * inset, box.height - 2 * inset, kNameSize, kLeastNameSize, &extent))
+        return 0;
+    drawText(canvas, f, text, box.x + inset, box.y + box.height - inset - extent.below, kInk);
+    return inset + extent.above + extent.below;
+}
+
+void outline(Canvas& canvas, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (x < x0 + kOutline || y < y0 + kOutline || x >= x1 - kOutline || y >= y1 - kOutline)
-                canvas.blend(x, y, ink, 255);
+                canvas.blend(x, y, kInk, 255);
+}
+
+// A dot in the middle of the box, ringed in ink.
+void mark(Canvas& canvas, const PixelBox& box) {
+    const float cx = box.x + box.width / 2.0f, cy = box.y + box.height / 2.0f;
+    const float radius = 0.4f * static_cast<float>(std::min(box.width, box.height));
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (d <= radius) canvas.blend(x, y, d > radius - kOutline ? kInk : kMark, 255);
+        }
+    }
+}
+
+// Five points, bright in the middle, fading out at the edges.
+void star(Canvas& canvas) {
+    const float cx = canvas.width / 2.0f, cy = canvas.height / 2.0f;
+    const float outer = 0.48f * static_cast<float>(std::min(canvas.width, canvas.height)), inner = 0.45f * outer;
+    for (int y = 0; y < canvas.height; ++y) {
+        for (int x = 0; x < canvas.width; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float angle = std::atan2(dx, -dy);
+            const float edge = inner + (outer - inner) * std::pow(std::fabs(std::cos(2.5f * angle)), 3.0f);
+            const float inside = 1 - std::hypot(dx, dy) / edge;
+            if (inside <= 0) continue;
+            canvas.blend(x, y, kStarLight, static_cast<uint8_t>(255 * std::min(1.0f, std::sqrt(inside) * 1.4f)));
+        }
+    }
 }
 
 // Cells of a frame sheet: a picture of a screen's own folder (gfx/Screen/Part.png) as
@@ -87,31 +187,32 @@ int frameCount(const std::string& path, int width, int height) {
     return cells >= 2 && cells <= 12 ? cells : 1;
 }
 
-}  // namespace
-
-bool writePicture(const std::string& file, const std::string& path, int width, int height, Rgb colour) {
-    Canvas canvas{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
-    for (size_t i = 0; i < canvas.rgba.size(); i += 4) {
-        canvas.rgba[i] = colour.r;
-        canvas.rgba[i + 1] = colour.g;
-        canvas.rgba[i + 2] = colour.b;
-        canvas.rgba[i + 3] = 255;
-    }
-    const Rgb ink{40, 40, 48};
-    const std::string name = std::filesystem::path(path).stem().string();
-    // A sheet's cells are outlined and numbered in their corner; the name spans the whole, so
-    // a picture that only looks like a sheet still reads as one part.
+void drawParts(Canvas& canvas, const std::string& path, const Look& look) {
+    const int width = canvas.width, height = canvas.height;
+    canvas.fill(look.fill, look.fillAlpha);
+    for (const PixelBox& box : look.marks) mark(canvas, box);
+    // A sheet's cells are outlined and numbered in their corner; the name and the caption
+    // span the whole, so a picture that only looks like a sheet still reads as one part.
     const int cells = frameCount(path, width, height);
     for (int cell = 0; cell < cells; ++cell) {
         const int x0 = cell * width / cells, x1 = (cell + 1) * width / cells;
-        outline(canvas, x0, 0, x1, height, ink);
+        outline(canvas, x0, 0, x1, height);
         if (cells > 1) {
             const int corner = std::max(8, height / 5);
-            writeText(canvas, std::to_string(cell + 1), x0 + kOutline + corner / 2 + 2, kOutline + corner / 2 + 2,
-                      corner, corner, ink);
+            writeCentred(canvas, std::to_string(cell + 1), {x0 + kOutline + 2, kOutline + 2, corner, corner}, corner);
         }
     }
-    writeText(canvas, name, width / 2, height / 2, width - 4 * kOutline, height / 3, ink);
+    const int name = writeInCorner(canvas, std::filesystem::path(path).stem().string(), {0, 0, width, height});
+    const int margin = 2 * kOutline;
+    writeCentred(canvas, look.caption, {margin, margin, width - 2 * margin, height - 2 * margin - name}, 72);
+}
+
+}  // namespace
+
+bool writePicture(const std::string& file, const std::string& path, int width, int height, const Look& look) {
+    Canvas canvas{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+    if (look.star) star(canvas);
+    else drawParts(canvas, path, look);
     if (file.ends_with(".jpg")) return stbi_write_jpg(file.c_str(), width, height, 4, canvas.rgba.data(), 85) != 0;
     return stbi_write_png(file.c_str(), width, height, 4, canvas.rgba.data(), width * 4) != 0;
 }

@@ -1,17 +1,15 @@
 #pragma once
-// A stand-in picture a person can tell apart: the screen's colour, a dark outline, and
-// the part's name written across it; a frame sheet of square cells side by side has each
-// cell outlined and numbered in its corner.
-#include <cstdint>
+// A stand-in picture a person can tell apart: filled as its look says, a dark outline,
+// the part's name small in its lower left corner, its caption large in the middle, its
+// marks as dots; a frame sheet of square cells side by side has each cell outlined and
+// numbered in its corner. A star look is a soft star on clear ground and nothing else.
 #include <string>
+
+#include "tools/placeholders/PictureLooks.h"
 
 namespace placeholders {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
-
 // False when the file cannot be written. ".jpg" is written as JPEG, anything else as PNG.
-bool writePicture(const std::string& file, const std::string& path, int width, int height, Rgb colour);
+bool writePicture(const std::string& file, const std::string& path, int width, int height, const Look& look);
 
 }  // namespace placeholders

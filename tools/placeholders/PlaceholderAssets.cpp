@@ -8,8 +8,19 @@
 namespace placeholders {
 namespace {
 
-constexpr const char* kFontPath = "fonts/Arial.ttf";
-constexpr const char* kDebianFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Each font a screen names, and the Debian font that stands in for it.
+struct Font {
+    const char* path;
+    const char* debian;
+};
+constexpr Font kFonts[] = {
+    // Liberation Sans has Arial's widths, so the narration breaks and fits as it would.
+    {"fonts/Arial.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+    // A rounded bold sans for the ending's heading.
+    {"fonts/ARLRDBD.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+    // A felt-pen hand for the moral, the games' timer and scores.
+    {"fonts/MarkerFelt.ttf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"},
+};
 
 bool fail(std::string* error, const std::string& why) {
     if (error) *error = why;
@@ -38,7 +49,8 @@ bool write(const std::string& root, const AssetSet& set, std::string* error, con
     for (const Picture& picture : set.pictures) {
         const fs::path file = fs::path(root) / picture.path;
         fs::create_directories(file.parent_path(), ec);
-        if (!writePicture(file.string(), picture.path, picture.width, picture.height, colourOf(set)))
+        const Look look = lookOf(picture.path, picture.width, picture.height, colourOf(set));
+        if (!writePicture(file.string(), picture.path, picture.width, picture.height, look))
             return fail(error, "cannot write " + file.string());
     }
     for (const char* sound : set.sounds) {
@@ -46,12 +58,17 @@ bool write(const std::string& root, const AssetSet& set, std::string* error, con
         fs::create_directories(file.parent_path(), ec);
         if (!writeSound(file.string(), sound, book, error)) return false;
     }
-    if (book) {
-        // The font the screens name, from Debian.
-        const fs::path font = fs::path(root) / kFontPath;
-        fs::create_directories(font.parent_path(), ec);
-        fs::copy_file(kDebianFont, font, fs::copy_options::overwrite_existing, ec);
-        if (ec) return fail(error, "cannot copy " + std::string(kDebianFont) + " to " + font.string());
+    return !book || writeFonts(root, error);
+}
+
+bool writeFonts(const std::string& root, std::string* error) {
+    namespace fs = std::filesystem;
+    for (const Font& font : kFonts) {
+        const fs::path file = fs::path(root) / font.path;
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        fs::copy_file(font.debian, file, fs::copy_options::overwrite_existing, ec);
+        if (ec) return fail(error, "cannot copy " + std::string(font.debian) + " to " + file.string());
     }
     return true;
 }

@@ -3,7 +3,7 @@
 // clear of the others, each in its screen's colour with its name on it, and sounds, under
 // the names the screens load. The real pictures and sounds come with the app; these let a
 // person (and the tests) drive every screen by taps at design points. Sounds are silent
-// unless a book is asked for (see SoundWriter.h); the book also brings the screens' font.
+// unless a book is asked for (see SoundWriter.h); the book also brings the screens' fonts.
 #include <span>
 #include <string>
 
@@ -56,8 +56,10 @@ inline const AssetSet* const kAllSets[] = {
 };
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
-// first file that cannot be written.
+// first file that cannot be written. With a book, the fonts too.
 bool write(const std::string& root, const AssetSet& set, std::string* error = nullptr, const Book* book = nullptr);
 bool writeAll(const std::string& root, std::string* error = nullptr, const Book* book = nullptr);
+// A stand-in from Debian for each font a screen names, under that name.
+bool writeFonts(const std::string& root, std::string* error = nullptr);
 
 }  // namespace placeholders

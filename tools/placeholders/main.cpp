@@ -1,6 +1,7 @@
 // tiko_placeholders DIR: writes the stand-in book under DIR: pictures a person can tell
-// apart, the narration spoken from each page's own lines, tones, music loops and the
-// screens' font, so the runner shows and sounds every screen built so far.
+// apart, the narration spoken from each page's own lines and the moral from the ending,
+// the games' words and praise, tones, music loops and the screens' fonts, so the runner
+// shows and sounds every screen.
 #include <cstdio>
 #include <string>
 
@@ -13,16 +14,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    // The pages are built over their pictures to read their lines, then everything is written.
-    if (!placeholders::writeAll(argv[1], &error)) {
+    // The screens are built over their pictures and fonts to read and time their lines,
+    // then everything is written.
+    if (!placeholders::writeAll(argv[1], &error) || !placeholders::writeFonts(argv[1], &error)) {
         std::fprintf(stderr, "tiko_placeholders: %s\n", error.c_str());
         return 1;
     }
     const auto lines = placeholders::pageLines(argv[1]);
-    const placeholders::Book book{[&lines](const std::string& sound) {
+    auto find = [&lines](const std::string& sound) {
         auto it = lines.find(sound);
-        return it == lines.end() ? std::string() : it->second;
-    }};
+        return it == lines.end() ? placeholders::ReadLine() : it->second;
+    };
+    const placeholders::Book book{[&find](const std::string& sound) { return find(sound).text; },
+                                  [&find](const std::string& sound) { return find(sound).slot; }};
     if (!placeholders::writeAll(argv[1], &error, &book)) {
         std::fprintf(stderr, "tiko_placeholders: %s\n", error.c_str());
         return 1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
@@ -21,9 +20,16 @@ bool fail(std::string* problem, std::string reason) {
     return false;
 }
 
-std::vector<uint8_t> readAll(const fs::path& path) {
+// None when the file cannot be read to its end (a dangling link, no permission, a read
+// error): packed as it came, it would be an empty asset that counts as present.
+std::optional<std::vector<uint8_t>> readAll(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
 }
 
 bool writeAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -69,6 +75,24 @@ std::optional<std::size_t> markerPlace(const std::vector<uint8_t>& archive, std:
     return std::nullopt;
 }
 
+// Every file and folder under the source as an entry of a new archive.
+bool writeArchive(const fs::path& source, const fs::path& archivePath, const std::string& password,
+                  std::string* problem) {
+    eng::ZipWriter zip(archivePath.string());
+    if (!zip.isOpen()) return fail(problem, "cannot write " + archivePath.string());
+    std::error_code error;
+    for (const fs::path& path : entriesOf(source)) {
+        std::string name = path.lexically_relative(source).generic_string();
+        const bool folder = fs::is_directory(path, error);
+        if (folder) name += '/';
+        const auto bytes = folder ? std::vector<uint8_t>() : readAll(path);
+        if (!bytes) return fail(problem, "cannot read " + path.string());
+        if (!zip.add(name, *bytes, password)) return fail(problem, "cannot add " + name);
+    }
+    if (!zip.close()) return fail(problem, "cannot finish " + archivePath.string());
+    return true;
+}
+
 }  // namespace
 
 bool makePack(const Request& request, std::string* problem) {
@@ -80,26 +104,17 @@ bool makePack(const Request& request, std::string* problem) {
 
     const fs::path archivePath = fs::path(request.assetRoot) / "pack.zip.tmp";
     fs::create_directories(archivePath.parent_path(), error);
-    {
-        eng::ZipWriter zip(archivePath.string());
-        if (!zip.isOpen()) return fail(problem, "cannot write " + archivePath.string());
-        for (const fs::path& path : entriesOf(source)) {
-            std::string name = path.lexically_relative(source).generic_string();
-            const bool folder = fs::is_directory(path, error);
-            if (folder) name += '/';
-            const std::vector<uint8_t> bytes = folder ? std::vector<uint8_t>() : readAll(path);
-            if (!zip.add(name, bytes, password)) return fail(problem, "cannot add " + name);
-        }
-        if (!zip.close()) return fail(problem, "cannot finish " + archivePath.string());
-    }
-    const std::vector<uint8_t> archive = readAll(archivePath);
+    const bool written = writeArchive(source, archivePath, password, problem);
+    const auto archive = written ? readAll(archivePath) : std::nullopt;
     fs::remove(archivePath, error);
+    if (!written) return false;
+    if (!archive) return fail(problem, "cannot read back " + archivePath.string());
 
-    const auto position = markerPlace(archive, request.markerPosition);
+    const auto position = markerPlace(*archive, request.markerPosition);
     if (!position) return fail(problem, "no place for the marker where the app finds it first");
     const fs::path pack = fs::path(request.assetRoot) / std::string(config::kPackArchive);
     const fs::path companionPath = fs::path(request.assetRoot) / std::string(config::kPackCompanion);
-    if (!writeAll(pack, lumo_res::wrapArchive(archive, *position)) ||
+    if (!writeAll(pack, lumo_res::wrapArchive(*archive, *position)) ||
         !writeAll(companionPath, std::vector<uint8_t>(companion.begin(), companion.end())))
         return fail(problem, "cannot write the pack under " + request.assetRoot);
     return true;

@@ -1,13 +1,13 @@
 #include "tools/runner/Monkey.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/WebView.h"
 #include "engine/scene/Scene.h"
+#include "tools/runner/ScreenReading.h"
 
 namespace runner {
 namespace {
@@ -16,26 +16,22 @@ using K = ScriptEvent::Kind;
 
 constexpr eng::Rect kScreen{0, 0, 1024, 768};
 constexpr int kMenuItemWeight = 3;
+// Now and then, for as long as the longest game and its time-up take, the monkey plays
+// through: it leaves alone the buttons that go back (Home, Previous) and, on a screen that
+// has them, the back key.
+constexpr double kPlayThroughShare = 0.2;
+constexpr double kPlayThroughSeconds = 200;
+constexpr const char* kBackButtons[] = {"ButtonHome.png", "ButtonPrev.png"};
+constexpr int kAimDraws = 8;
+// Now and then it opens the parental gate by the names it shows.
+constexpr const char* kGateScreen = "ScenePersetujuan";
+constexpr double kSolveShare = 0.25;
+constexpr double kSolveSeconds = 15;
 
-bool shown(const eng::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
+eng::Vec2 centre(const eng::Rect& box) { return {box.getMidX(), box.getMidY()}; }
 
-// The node's content box in design points (the running scene's space).
-eng::Rect worldBox(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    const std::array<eng::Vec2, 4> corners{node->convertToWorldSpace({0, 0}),
-                                           node->convertToWorldSpace({size.width, 0}),
-                                           node->convertToWorldSpace({0, size.height}),
-                                           node->convertToWorldSpace({size.width, size.height})};
-    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-    for (const eng::Vec2& c : corners) {
-        left = std::min(left, c.x), right = std::max(right, c.x);
-        bottom = std::min(bottom, c.y), top = std::max(top, c.y);
-    }
-    return {left, bottom, right - left, top - bottom};
+bool inAny(const std::vector<eng::Rect>& boxes, const eng::Vec2& at) {
+    return std::any_of(boxes.begin(), boxes.end(), [&at](const eng::Rect& box) { return box.containsPoint(at); });
 }
 
 void collect(const eng::Node* node, std::vector<eng::Rect>& targets) {
@@ -84,15 +80,35 @@ std::vector<eng::Rect> Monkey::touchTargets(const eng::Node* screen) {
 
 double Monkey::between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(_random); }
 
-// Three in four on something that takes touches, the rest anywhere on the screen.
-eng::Vec2 Monkey::aim(const eng::Node* screen) {
-    const std::vector<eng::Rect> targets = touchTargets(screen);
-    const eng::Rect box = !targets.empty() && between(0, 1) < 0.75
-                              ? targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(_random)]
-                              : kScreen;
-    return {static_cast<float>(between(box.getMinX(), box.getMaxX())),
-            static_cast<float>(between(box.getMinY(), box.getMaxY()))};
+bool Monkey::chance(double share) { return between(0, 1) < share; }
+
+Monkey::Sights Monkey::look(double time, const eng::Node* screen) const {
+    Sights sights{touchTargets(screen), {}};
+    if (time < _playThroughUntil) {
+        for (const char* button : kBackButtons) {
+            const std::vector<eng::Rect> boxes = picturesNamed(screen, button);
+            sights.avoided.insert(sights.avoided.end(), boxes.begin(), boxes.end());
+        }
+        std::erase_if(sights.targets, [&](const eng::Rect& box) { return inAny(sights.avoided, centre(box)); });
+    }
+    return sights;
 }
+
+// Three in four on something that takes touches, the rest anywhere on the screen; a point
+// on what is avoided is drawn again, a few times.
+eng::Vec2 Monkey::aim(const Sights& sights) {
+    for (int draw = 1;; ++draw) {
+        const std::vector<eng::Rect>& targets = sights.targets;
+        const eng::Rect box = !targets.empty() && chance(0.75)
+                                  ? targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(_random)]
+                                  : kScreen;
+        const eng::Vec2 at{static_cast<float>(between(box.getMinX(), box.getMaxX())),
+                           static_cast<float>(between(box.getMinY(), box.getMaxY()))};
+        if (draw == kAimDraws || !inAny(sights.avoided, at)) return at;
+    }
+}
+
+ScriptEvent::Kind Monkey::lift() { return chance(0.2) ? K::Cancel : K::Up; }
 
 void Monkey::add(double time, ScriptEvent event) {
     event.time = time;
@@ -103,33 +119,50 @@ void Monkey::add(double time, ScriptEvent event) {
 
 void Monkey::planGesture(double time, const eng::Node* screen) {
     ++_sent;
+    const bool solving = _solvingGate && time - _visitStart < kSolveSeconds;
+    const double end = solving ? planGateStep(time, screen) : planRandomGesture(time, screen);
+    _nextGesture = end + between(0.03, 0.6);
+}
+
+// A tap on the gate's next step, held past a choice's bounce; a short wait while its
+// names pop in.
+double Monkey::planGateStep(double time, const eng::Node* screen) {
+    const std::optional<eng::Vec2> at = nextGateStep(screen);
+    if (!at) return time + 0.25;
+    add(time, touch(K::Down, *at));
+    add(time + 0.05, touch(K::Up, *at));
+    return time + 0.45;
+}
+
+double Monkey::planRandomGesture(double time, const eng::Node* screen) {
+    const Sights sights = look(time, screen);
     const double pick = between(0, 100);
     double end = time;
     if (pick < 50) {  // a tap
-        const eng::Vec2 at = aim(screen);
+        const eng::Vec2 at = aim(sights);
         add(time, touch(K::Down, at));
         add(end = time + between(0.02, 0.2), touch(K::Up, at));
     } else if (pick < 60) {  // a drag
-        eng::Vec2 at = aim(screen);
-        const eng::Vec2 to = aim(screen);
+        eng::Vec2 at = aim(sights);
+        const eng::Vec2 to = aim(sights);
         const int steps = std::uniform_int_distribution<int>(2, 12)(_random);
         add(time, touch(K::Down, at));
         for (int i = 1; i <= steps; ++i)
             add(end = time + i * 0.05, touch(K::Move, at + (to - at) * (static_cast<float>(i) / steps)));
-        add(end += 0.05, touch(K::Up, to));
+        add(end += 0.05, touch(lift(), to));
     } else if (pick < 66) {  // a finger held down
-        const eng::Vec2 at = aim(screen);
+        const eng::Vec2 at = aim(sights);
         add(time, touch(K::Down, at));
-        add(end = time + between(0.5, 4), touch(K::Up, at));
+        add(end = time + between(0.5, 4), touch(lift(), at));
     } else if (pick < 70) {  // two fingers at once
-        const eng::Vec2 first = aim(screen), second = aim(screen);
+        const eng::Vec2 first = aim(sights), second = aim(sights);
         add(time, touch(K::Down, first, 0));
         add(time, touch(K::Down, second, 1));
         end = time + between(0.05, 1);
         add(end, touch(K::Up, second, 1));
         add(end, touch(K::Up, first, 0));
-    } else if (pick < 78) {
-        add(time, plain(K::Back));
+    } else if (pick < 78) {  // the back key, unless the screen is played through
+        if (sights.avoided.empty()) add(time, plain(K::Back));
     } else if (pick < 81) {  // any other key
         add(time, plain(K::Key, std::uniform_int_distribution<int>(0, 160)(_random)));
     } else if (pick < 84) {  // a trip to the background
@@ -146,7 +179,7 @@ void Monkey::planGesture(double time, const eng::Node* screen) {
     } else {  // a wait
         end = time + between(0.2, 6);
     }
-    _nextGesture = end + between(0.03, 0.6);
+    return end;
 }
 
 void Monkey::touchBegan(double time, const eng::Vec2& at, bool taken) {
@@ -164,17 +197,24 @@ bool Monkey::lockedUp(double time) const {
     return time - _lastTaken > kLockUpSeconds && _backsSinceTaken >= kBacksBeforeLockUp && _screen != "SceneBye";
 }
 
+// Outside a stretch of playing through, each screen may start one; each visit of the gate
+// draws whether the monkey opens it.
+void Monkey::enter(double time, const std::string& screen) {
+    _screen = screen;
+    ++_visits[_screen];
+    ++_changes;
+    _visitStart = time;
+    if (time >= _playThroughUntil && chance(kPlayThroughShare)) _playThroughUntil = time + kPlayThroughSeconds;
+    _solvingGate = screen == kGateScreen && chance(kSolveShare);
+}
+
 std::vector<ScriptEvent> Monkey::eventsDue(double time, const eng::Scene* running) {
     if (running != _running) {
         _running = running;
         inputTaken(time);
         const std::string screen = running ? running->screenName() : "";
         // A transition's own scene is no screen.
-        if (!screen.empty()) {
-            _screen = screen;
-            ++_visits[_screen];
-            ++_changes;
-        }
+        if (!screen.empty()) enter(time, screen);
     }
     if (_sent < _events && time >= _nextGesture) planGesture(time, running);
     std::vector<ScriptEvent> due;

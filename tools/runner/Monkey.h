@@ -1,9 +1,12 @@
 #pragma once
 // A seeded stream of random input, the way a child hammers the app: taps and drags
 // mostly on what the screen shows (its menus' items first, then its pictures), some taps
-// anywhere, held fingers, two fingers at once, back and other keys, trips to the
-// background, and waits of random length. The same seed gives the same stream on the
-// same screens.
+// anywhere, held fingers, two fingers at once, touches the system cancels, back and other
+// keys, trips to the background, and waits of random length. For stretches it plays
+// through, leaving alone the Home and Previous buttons and the back key (so games reach
+// their time-up and the result screen, and the book its end), and now and then it opens
+// the parental gate by the names the gate shows. The same seed gives the same stream on
+// the same screens.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -49,10 +52,24 @@ public:
     static std::vector<eng::Rect> touchTargets(const eng::Node* screen);
 
 private:
+    // What the monkey may touch, and what it leaves alone while playing through.
+    struct Sights {
+        std::vector<eng::Rect> targets;
+        std::vector<eng::Rect> avoided;
+    };
+    void enter(double time, const std::string& screen);
     void planGesture(double time, const eng::Node* screen);
+    // The end of the gesture planned.
+    double planRandomGesture(double time, const eng::Node* screen);
+    double planGateStep(double time, const eng::Node* screen);
     void inputTaken(double time);
-    eng::Vec2 aim(const eng::Node* screen);
+    Sights look(double time, const eng::Node* screen) const;
+    eng::Vec2 aim(const Sights& sights);
     double between(double low, double high);
+    bool chance(double share);
+    // How a drag or a held finger ends: lifted, or one time in five taken away by the
+    // system (a call coming in, a panel sliding over).
+    ScriptEvent::Kind lift();
     void add(double time, ScriptEvent event);
 
     std::mt19937 _random;
@@ -62,6 +79,9 @@ private:
     std::deque<ScriptEvent> _pending;  // in time order
     const eng::Scene* _running = nullptr;
     std::string _screen;
+    double _visitStart = 0;
+    double _playThroughUntil = 0;
+    bool _solvingGate = false;
     std::map<std::string, int> _visits;
     int _changes = 0;
     double _lastTaken = 0;

@@ -55,6 +55,7 @@ bool Runner::apply(const ScriptEvent& event) {
         case K::Down: return input->touchBegan(event.finger, event.at, pixel);
         case K::Move: input->touchMoved(event.finger, event.at, pixel); break;
         case K::Up: input->touchEnded(event.finger, event.at, pixel); break;
+        case K::Cancel: input->touchCancelled(event.finger, event.at, pixel); break;
         case K::Back:
         case K::Key: {
             auto key = event.kind == K::Back ? eng::KeyCode::BACK : static_cast<eng::KeyCode>(event.key);
@@ -98,6 +99,7 @@ void Runner::openDisplay() {
         _window = eng::SdlWindow::open(width, height, &why);
         if (_window) {
             eng::RenderBackend::install(&_window->renderer());
+            showWebPages(true);
             std::string noSound;
             if (auto player = eng::MixerAudioBackend::open(&noSound)) eng::AudioEngine::setBackend(player);
             else std::fprintf(stderr, "tiko: no sound (%s); sounds are only recorded\n", noSound.c_str());
@@ -110,7 +112,15 @@ void Runner::openDisplay() {
                                    [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; });
     if (!shots) return;
     _canvas = eng::OffscreenCanvas::create(width, height);
-    if (_canvas) eng::RenderBackend::install(&_canvas->renderer());
+    if (!_canvas) return;
+    eng::RenderBackend::install(&_canvas->renderer());
+    showWebPages(false);
+}
+
+// Headless runs without screenshots keep the bare web view, whose events only the script fires.
+void Runner::showWebPages(bool loadByThemselves) {
+    _webPages = std::make_unique<eng::StandInWebPages>(loadByThemselves);
+    eng::WebView::setBrowser(_webPages.get());
 }
 
 void Runner::shoot(const std::string& file) {
@@ -167,6 +177,8 @@ int Runner::run() {
     director->reset();
     // After the reset: render textures going away tell the backend.
     eng::RenderBackend::install(nullptr);
+    eng::WebView::setBrowser(nullptr);
+    _webPages.reset();
     if (_window) eng::AudioEngine::setBackend(nullptr);
     _window.reset();
     _canvas.reset();

@@ -8,6 +8,7 @@
 
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/sdl/StandInWebPages.h"
 #include "tools/runner/Monkey.h"
 #include "tools/runner/Options.h"
 #include "tools/runner/Script.h"
@@ -33,6 +34,8 @@ private:
     // The window unless --headless or there is no display; an offscreen canvas for screenshots without one.
     void openDisplay();
     void shoot(const std::string& file);
+    // The desktop's stand-in web pages in the web views; loading by themselves in a window.
+    void showWebPages(bool loadByThemselves);
 
     Options _options;
     std::vector<ScriptEvent> _script;
@@ -40,6 +43,7 @@ private:
     Monkey* _monkey = nullptr;
     std::unique_ptr<eng::SdlWindow> _window;
     std::unique_ptr<eng::OffscreenCanvas> _canvas;
+    std::unique_ptr<eng::StandInWebPages> _webPages;
 };
 
 }  // namespace runner

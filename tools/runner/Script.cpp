@@ -24,7 +24,8 @@ const std::map<std::string, Verb>& verbs() {
     static const std::map<std::string, Verb> table = {
         {"tap", {K::Tap, Verb::Point}},        {"down", {K::Down, Verb::Point}},
         {"move", {K::Move, Verb::Point}},      {"up", {K::Up, Verb::Point}},
-        {"back", {K::Back, Verb::None}},       {"key", {K::Key, Verb::Code}},
+        {"cancel", {K::Cancel, Verb::Point}},  {"back", {K::Back, Verb::None}},
+        {"key", {K::Key, Verb::Code}},
         {"pause", {K::Pause, Verb::None}},     {"resume", {K::Resume, Verb::None}},
         {"web_start", {K::WebStart, Verb::Url}}, {"web_finish", {K::WebFinish, Verb::Url}},
         {"web_fail", {K::WebFail, Verb::Url}}, {"shot", {K::Shot, Verb::File}},

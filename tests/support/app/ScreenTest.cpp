@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "app/ScreenTable.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -71,7 +72,7 @@ void ScreenTest::SetUp() {
     eng::setMessageBoxBackend(messageBoxes);
     eng::Application::clearOpenedUrls();
     resetSharedState();
-    Destinations::restoreBuiltScreens();
+    Destinations::install(screenTable());
     LumoUserData::init();
     eng::Trace::setSink([this](const std::string& event, const eng::TraceFields& fields) {
         trace.push_back({event, fields});
@@ -85,7 +86,7 @@ void ScreenTest::TearDown() {
     eng::AudioEngine::setBackend(nullptr);
     eng::setMessageBoxBackend(nullptr);
     resetSharedState();
-    Destinations::restoreBuiltScreens();
+    Destinations::install(screenTable());
     auto& files = eng::FileUtils::getInstance();
     files.setSearchPath("");
     files.setWritablePath("");

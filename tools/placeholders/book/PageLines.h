@@ -1,12 +1,20 @@
 #pragma once
-// The narration of every story page built so far, read from the pages themselves: voice
-// name ("sfx/vid01a") to the line it speaks.
+// What the book's voice reads, from the screens themselves: each story page's four lines
+// (voice name "sfx/vid01a" to its line) and the ending's moral ("sfx/tamat"), each with
+// the time its screen gives it in automatic reading (from the line's start to the next
+// line's, or to the page turn).
 #include <map>
 #include <string>
 
 namespace placeholders {
 
-// Builds each page once over the pictures under root (nothing is run or kept).
-std::map<std::string, std::string> pageLines(const std::string& root);
+struct ReadLine {
+    std::string text;
+    double slot = 0;  // seconds
+};
+
+// Builds and reads each screen once over the pictures and sounds under root (nothing is
+// kept). The fonts must be there for the ending's moral.
+std::map<std::string, ReadLine> pageLines(const std::string& root);
 
 }  // namespace placeholders
