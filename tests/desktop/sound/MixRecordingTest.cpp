@@ -30,9 +30,9 @@ constexpr double kRunSeconds = 36;
 // Stretches shorter than this say little; their edges (kEdge) are left out.
 constexpr double kShortest = 0.3;
 constexpr double kEdge = 0.1;
-// A line's stretches against the music alone, in energy: above it by this factor, and
+// A line's stretches against the music alone, in energy: clearly above it (6 dB), and
 // adding at least this share of the energy of its own sound there (3 dB below it).
-constexpr double kOverMusic = 1.25;
+constexpr double kOverMusic = 4;
 constexpr double kOwnLoudness = 0.5;
 // Paused: at most this share of the quietest line's energy.
 constexpr double kSilence = 1e-4;
