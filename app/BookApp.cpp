@@ -61,6 +61,13 @@ void BookApp::applicationDidEnterBackground() {
     LumoAudio::pauseBackgroundMusic();
 }
 
+void BookApp::applicationScreenSizeChanged(int, int) {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director->getOpenGLView()) return;
+    setDesignResolution(director->getOpenGLView());
+    storeWindowSize(director->getWinSize());
+}
+
 void BookApp::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
     if (LumoAudio::isEffectEnabled()) LumoAudio::resumeAllEffects();

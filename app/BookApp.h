@@ -1,6 +1,6 @@
 #pragma once
 // The one application object: the engine calls these hooks to start the app, to send it
-// to the background and to bring it back.
+// to the background, to bring it back and when the screen changes size.
 #include "engine/base/Geometry.h"
 #include "engine/platform/Application.h"
 
@@ -15,5 +15,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The design space of a screen started at the new size.
+    void applicationScreenSizeChanged(int width, int height) override;
     void initGLContextAttrs() override;
 };

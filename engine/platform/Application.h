@@ -1,6 +1,6 @@
 #pragma once
-// The app object the platform drives: launch, background and foreground hooks, the GL
-// context attributes, opening a URL in the system browser and the app's version.
+// The app object the platform drives: launch, background, foreground and resize hooks, the
+// GL context attributes, opening a URL in the system browser and the app's version.
 #include <string>
 #include <vector>
 
@@ -17,6 +17,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The screen has a new size in pixels (a window resized); the view already has it as its
+    // frame. An app whose design space depends on the screen lays it out again here.
+    virtual void applicationScreenSizeChanged(int width, int height) {}
 
     // Headless: recorded and traced; the answer is true.
     virtual bool openURL(const std::string& url);

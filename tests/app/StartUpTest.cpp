@@ -1,5 +1,5 @@
-// Start-up: the init hook, the launch and its design space, the background and the
-// foreground.
+// Start-up: the init hook, the launch and its design space (again on a resize), the
+// background and the foreground.
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
@@ -61,7 +61,19 @@ struct Screen {
     eng::Vec2 visibleOrigin;  // the design point at the screen's bottom left
 };
 
-class DesignSpaceTest : public AppTest, public ::testing::WithParamInterface<Screen> {};
+using P = eng::ResolutionPolicy;
+
+class DesignSpaceTest : public AppTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    static void expectLaidOutFor(const Screen& screen) {
+        EXPECT_EQ(GlobalVar::winSize, screen.winSize);
+        EXPECT_EQ(GlobalVar::relativeSize, screen.relativeSize);
+        EXPECT_EQ(director()->getOpenGLView()->getResolutionPolicy(), screen.policy);
+        EXPECT_TRUE(director()->getVisibleOrigin().equals(screen.visibleOrigin, 1e-3f));
+        // The close buttons on the right-hand side, at x 970, are on the screen.
+        EXPECT_LT(director()->getOpenGLView()->designToView({970, 384}).x, screen.pixels.width);
+    }
+};
 
 // Full height everywhere; wider than 4:3 the whole width shows too, with bars; narrower,
 // the 1024-point layout is cut at both sides.
@@ -69,15 +81,21 @@ TEST_P(DesignSpaceTest, KeepsTheFullHeightAndShowsTheWholeWidthOnWideScreens) {
     const Screen& screen = GetParam();
     eng::GLView::setDefaultFrameSize(screen.pixels);
     boot();
-    EXPECT_EQ(GlobalVar::winSize, screen.winSize);
-    EXPECT_EQ(GlobalVar::relativeSize, screen.relativeSize);
-    EXPECT_EQ(director()->getOpenGLView()->getResolutionPolicy(), screen.policy);
-    EXPECT_TRUE(director()->getVisibleOrigin().equals(screen.visibleOrigin, 1e-3f));
-    // The close buttons on the right-hand side, at x 970, are on the screen.
-    EXPECT_LT(director()->getOpenGLView()->designToView({970, 384}).x, screen.pixels.width);
+    expectLaidOutFor(screen);
 }
 
-using P = eng::ResolutionPolicy;
+// Resized from a screen of the other kind (4:3 for a wide one, wide for the others), it is
+// laid out as a screen started at its size.
+TEST_P(DesignSpaceTest, AResizedScreenIsLaidOutAsOneStartedAtItsSize) {
+    const Screen& screen = GetParam();
+    eng::GLView::setDefaultFrameSize(screen.policy == P::SHOW_ALL ? eng::Size{1024, 768} : eng::Size{1920, 1080});
+    boot();
+    director()->getOpenGLView()->setFrameSize(screen.pixels.width, screen.pixels.height);
+    eng::Application::getInstance()->applicationScreenSizeChanged(static_cast<int>(screen.pixels.width),
+                                                                  static_cast<int>(screen.pixels.height));
+    expectLaidOutFor(screen);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, DesignSpaceTest,
     ::testing::Values(Screen{"FourByThree", {1024, 768}, {1024, 768}, {0, 0}, P::FIXED_HEIGHT, {0, 0}},

@@ -1,5 +1,6 @@
 // Real playing through SDL_mixer: a short generated tone plays and is seen to finish, a
-// looped one plays until stopped, music plays on its own stream and ends.
+// looped one plays until stopped, music plays on its own stream and ends, and a panned
+// effect keeps its loudness on the near side.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -125,3 +126,65 @@ TEST_F(MixerAudioBackendTest, MusicPlaysOnItsOwnStreamAndEnds) {
 }
 
 }  // namespace
+
+struct Balance {
+    const char* name;
+    float pan;
+    double left, right;  // each side's share of the tone's own loudness
+};
+
+// What the player sends to the sound card, recorded by SDL's disk audio driver.
+class PanTest : public ::testing::TestWithParam<Balance> {
+protected:
+    void SetUp() override {
+        const char* driver = getenv("SDL_AUDIODRIVER");
+        if (driver) previousDriver = driver;
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        writeTone(tone, 0.15, 440);
+    }
+    void TearDown() override {
+        unsetenv("SDL_DISKAUDIOFILE");
+        if (previousDriver.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
+    }
+
+    // The loudest sample of each side in the recording.
+    std::pair<int, int> peaks() const {
+        std::ifstream in(recording, std::ios::binary);
+        int16_t frame[2];
+        std::pair<int, int> peak{0, 0};
+        while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+            peak.first = std::max(peak.first, std::abs(int(frame[0])));
+            peak.second = std::max(peak.second, std::abs(int(frame[1])));
+        }
+        return peak;
+    }
+
+    fixtures::TempDir temp;
+    std::string tone = temp.file("tone.wav");
+    std::string recording = temp.file("mix.raw");
+    std::string previousDriver;
+};
+
+TEST_P(PanTest, TheNearSideKeepsTheWholeToneAndTheFarSideFades) {
+    const Balance& balance = GetParam();
+    {
+        std::string why;
+        auto player = eng::MixerAudioBackend::open(&why);
+        ASSERT_TRUE(player) << why;
+        AudioEngine::setBackend(player);
+        const int id = AudioEngine::playEffect(tone, false, 1, balance.pan);
+        EXPECT_TRUE(within5s([&] { return AudioEngine::getEffectState(id) == EffectState::Finished; }));
+        AudioEngine::setBackend(nullptr);
+    }
+    // The tone's peak is 8000.
+    const auto [left, right] = peaks();
+    EXPECT_NEAR(left, 8000 * balance.left, 400);
+    EXPECT_NEAR(right, 8000 * balance.right, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, PanTest,
+                         ::testing::Values(Balance{"Centred", 0, 1, 1}, Balance{"Left", -1, 1, 0},
+                                           Balance{"Right", 1, 0, 1}, Balance{"HalfRight", 0.5f, 0.5, 1}),
+                         [](const auto& balance) { return std::string(balance.param.name); });

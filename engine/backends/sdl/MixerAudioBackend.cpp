@@ -26,6 +26,9 @@ void musicFinished() { musicEnded = true; }
 
 int mixerVolume(float share) { return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// A side's share (0 to 1) of a panned sound, on the mixer's scale of 0 to 255.
+Uint8 sideVolume(float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255)); }
+
 }  // namespace
 
 std::shared_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* why) {
@@ -115,8 +118,10 @@ bool MixerAudioBackend::playEffect(int id, const EffectRequest& request) {
         return false;
     }
     Mix_Volume(channel, mixerVolume(request.gain));
+    // Balance: the far side fades as the sound moves over, the near side keeps its whole
+    // loudness; centred, both sides play it whole.
     const float pan = std::clamp(request.pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - pan))), static_cast<Uint8>(std::lround(127 * (1 + pan))));
+    Mix_SetPanning(channel, sideVolume(1 - pan), sideVolume(1 + pan));
     _effects[id] = {channel, EffectState::Playing};
     _channelOwner[channel] = id;
     _streams.push_back(id);

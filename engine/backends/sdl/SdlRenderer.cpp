@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
@@ -19,18 +22,31 @@ SdlRenderer::~SdlRenderer() {
         if (o.texture) SDL_DestroyTexture(o.texture);
 }
 
-AffineTransform SdlRenderer::designToPixels() const {
+AffineTransform SdlRenderer::designToOutput(int width, int height) {
     const GLView* view = Director::getInstance()->getOpenGLView();
     if (!view) {
         const Size win = Director::getInstance()->getWinSize();
-        const float sx = _width / win.width, sy = _height / win.height;
-        return {sx, 0, 0, -sy, 0, static_cast<float>(_height)};
+        const float sx = width / win.width, sy = height / win.height;
+        return {sx, 0, 0, -sy, 0, static_cast<float>(height)};
     }
     // The view's frame may differ from the output (a window being resized): scale it in.
     const Size frame = view->getFrameSize();
-    const float fx = _width / frame.width, fy = _height / frame.height;
+    const float fx = width / frame.width, fy = height / frame.height;
     const Vec2 origin = view->designToView(Vec2());
     return {view->getScaleX() * fx, 0, 0, -view->getScaleY() * fy, origin.x * fx, origin.y * fy};
+}
+
+SDL_Rect SdlRenderer::visibleArea(const AffineTransform& toOutput, int width, int height) {
+    const Director* director = Director::getInstance();
+    const Vec2 from = director->getVisibleOrigin();
+    const Size size = director->getVisibleSize();
+    const Vec2 topLeft = toOutput.apply({from.x, from.y + size.height});
+    const Vec2 bottomRight = toOutput.apply({from.x + size.width, from.y});
+    const int left = std::max(0, static_cast<int>(std::lround(topLeft.x)));
+    const int top = std::max(0, static_cast<int>(std::lround(topLeft.y)));
+    const int right = std::min(width, static_cast<int>(std::lround(bottomRight.x)));
+    const int bottom = std::min(height, static_cast<int>(std::lround(bottomRight.y)));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 void SdlRenderer::fill(SDL_Color color) {
@@ -38,19 +54,30 @@ void SdlRenderer::fill(SDL_Color color) {
     SDL_RenderFillRect(_renderer, nullptr);
 }
 
+// The frame is drawn in the viewport, the part of the output the design space shows in, as
+// a device's view lays it out: the bars beside it stay black, and transitions span it.
 void SdlRenderer::drawFrame(const Scene* scene) {
-    SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    if (scene) {
+    const AffineTransform toOutput = designToOutput(width, height);
+    const SDL_Rect viewport = visibleArea(toOutput, width, height);
+    _width = viewport.w;
+    _height = viewport.h;
+    _designToPixels = AffineTransform{1, 0, 0, 1, -float(viewport.x), -float(viewport.y)} * toOutput;
+    if (scene && _width > 0 && _height > 0) {
+        SDL_RenderSetViewport(_renderer, &viewport);
         if (auto* transition = dynamic_cast<const TransitionScene*>(scene)) drawTransition(*transition);
         else drawScene(*scene);
+        // Reading the frame back reads the whole output.
+        SDL_RenderSetViewport(_renderer, nullptr);
     }
     _textures.dropUnused();
     _texts.dropUnused();
 }
 
-void SdlRenderer::drawScene(const Scene& scene) { _painter.paintTree(scene, designToPixels()); }
+void SdlRenderer::drawScene(const Scene& scene) { _painter.paintTree(scene, _designToPixels); }
 
 SDL_Texture* SdlRenderer::drawOffscreen(const Scene* scene, Offscreen& into) {
     if (!into.texture || into.width != _width || into.height != _height) {

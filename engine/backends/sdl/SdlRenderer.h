@@ -1,8 +1,9 @@
 #pragma once
 // The scene graph drawn with SDL's renderer: a frame of the running scene (or of the
-// transition between two) letterboxed as the director's view lays the design space out on
-// the renderer's output, and the render textures app code draws into. Works on any SDL
-// renderer: a window's, or the software renderer on a surface for screenshots.
+// transition between two) in the viewport where the director's view lays the design space
+// out on the renderer's output, black beside it, and the render textures app code draws
+// into. Works on any SDL renderer: a window's, or the software renderer on a surface for
+// screenshots.
 #include <SDL2/SDL.h>
 
 #include "engine/backends/sdl/NodePainter.h"
@@ -36,8 +37,10 @@ private:
         int width = 0, height = 0;
     };
 
-    // Design points to output pixels (y down).
-    AffineTransform designToPixels() const;
+    // Design points to pixels of the whole output (y down).
+    static AffineTransform designToOutput(int width, int height);
+    // The output pixels the visible part of the design space covers.
+    static SDL_Rect visibleArea(const AffineTransform& toOutput, int width, int height);
     void drawScene(const Scene& scene);
     void drawTransition(const TransitionScene& transition);
     void drawFade(const TransitionScene& transition, const Color3B& color, float progress);
@@ -52,7 +55,9 @@ private:
     TextImages _texts;
     NodePainter _painter;
     Offscreen _offscreen[2];
-    int _width = 0, _height = 0;  // output size of the frame being drawn
+    // The frame being drawn: its viewport's size, and design points to viewport pixels.
+    int _width = 0, _height = 0;
+    AffineTransform _designToPixels;
 };
 
 }  // namespace eng

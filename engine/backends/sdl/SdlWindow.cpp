@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
@@ -75,6 +77,16 @@ void SdlWindow::touch(const SDL_Event& event) {
     }
 }
 
+// As a screen of that size at start-up: the app lays its design space out again, and
+// touches map through it.
+void SdlWindow::resized(int width, int height) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    view->setFrameSize(float(width), float(height));
+    if (Application* app = Application::getInstance()) app->applicationScreenSizeChanged(width, height);
+    Trace::emit("resize", {{"width", static_cast<long long>(width)}, {"height", static_cast<long long>(height)}});
+}
+
 void SdlWindow::pollEvents() {
     Director* director = Director::getInstance();
     SDL_Event event;
@@ -97,10 +109,7 @@ void SdlWindow::pollEvents() {
                 break;
             }
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    if (GLView* view = director->getOpenGLView())
-                        view->setFrameSize(float(event.window.data1), float(event.window.data2));
-                }
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(event.window.data1, event.window.data2);
                 break;
             default: break;
         }

@@ -1,6 +1,6 @@
 #pragma once
 // A desktop window showing the running scene: the mouse is a finger, Escape and Backspace
-// are the back key, resizing resizes the view (its design-resolution policy applies), and
+// are the back key, a resized window is laid out as one started at its size would be, and
 // closing the window ends the app.
 #include <SDL2/SDL.h>
 
@@ -31,6 +31,7 @@ public:
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
     void touch(const SDL_Event& event);
+    void resized(int width, int height);
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
