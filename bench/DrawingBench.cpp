@@ -29,8 +29,8 @@ void BM_DrawFrameOfPage7(benchmark::State& state) {
     director->stepFrame(1.0f / 60);
     canvas->drawRunningScene();  // pictures decoded and uploaded once
     for (auto _ : state) canvas->drawRunningScene();
-    state.counters["share_of_16.7ms"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["share_of_16.7ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     director->reset();
     eng::RenderBackend::install(nullptr);
 }

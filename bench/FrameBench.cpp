@@ -20,9 +20,9 @@ void BM_FrameStep(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         auto* node = eng::Sprite::create();
         scene->addChild(node);
-        node->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            {eng::MoveBy::create(0.5f, {10, 0}), eng::RotateBy::create(0.5f, 90),
-             eng::CallFunc::create([&callbacks] { ++callbacks; })})));
+        node->runAction(eng::RepeatForever::create(
+            eng::Sequence::create({eng::MoveBy::create(0.5f, {10, 0}), eng::RotateBy::create(0.5f, 90),
+                                   eng::CallFunc::create([&callbacks] { ++callbacks; })})));
     }
     director->stepFrame(1.0f / 60);
     for (auto _ : state) director->stepFrame(1.0f / 60);

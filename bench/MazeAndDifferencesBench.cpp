@@ -17,7 +17,9 @@ namespace {
 
 using bench::BM_BuildScene;
 
-BENCHMARK(BM_BuildScene<SceneGameLabirin::scene>)->Name("BM_BuildScene/SceneGameLabirin")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildScene<SceneGameLabirin::scene>)
+    ->Name("BM_BuildScene/SceneGameLabirin")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildScene<SceneGamePerbedaan::scene>)
     ->Name("BM_BuildScene/SceneGamePerbedaan")
     ->Unit(benchmark::kMicrosecond);

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <filesystem>
 #include <random>
 
 #include "config/Config.h"
@@ -85,6 +85,12 @@ void BM_UnpackAgainstCopy(benchmark::State& state) {
     state.counters["unpack_ms"] = benchmark::Counter(unpackTotal * 1000 / state.iterations());
     state.counters["ratio"] = benchmark::Counter(unpackTotal / copyTotal);
 }
-BENCHMARK(BM_UnpackAgainstCopy)->ArgName("encrypted")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UnpackAgainstCopy)
+    ->ArgName("encrypted")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -44,7 +44,8 @@ BENCHMARK(BM_ReadSkeleton)->Unit(benchmark::kMicrosecond);
 void BM_ReadSpriteSheet(benchmark::State& state) {
     AssetRoot root;
     std::vector<fixtures::SheetFrame> frames;
-    for (int i = 0; i < kFrames; ++i) frames.push_back({"frame" + std::to_string(i) + ".png", i % 16 * 64, i / 16 * 64, 64, 64});
+    for (int i = 0; i < kFrames; ++i)
+        frames.push_back({"frame" + std::to_string(i) + ".png", i % 16 * 64, i / 16 * 64, 64, 64});
     fixtures::writeFile(root.temp.file("tpack/menu.plist"), fixtures::sheetPlist(frames));
     fixtures::writePng(root.temp.file("tpack/menu.png"), 1024, 1024);
     auto& cache = eng::SpriteFrameCache::getInstance();

@@ -2,9 +2,9 @@
 // sound effect played by name (root look-up in the store, existence check, switch).
 #include <benchmark/benchmark.h>
 
+#include "bench/AppEnvironment.h"
 #include "services/LumoAudio.h"
 #include "services/LumoUserData.h"
-#include "bench/AppEnvironment.h"
 #include "tests/support/fixtures/Fixtures.h"
 
 namespace {

@@ -33,7 +33,8 @@ class AutomaticReading {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    AutomaticReading(eng::Scene* (*build)(), int framesBeforeTurn) : _build(build), _framesBeforeTurn(framesBeforeTurn) {
+    AutomaticReading(eng::Scene* (*build)(), int framesBeforeTurn)
+        : _build(build), _framesBeforeTurn(framesBeforeTurn) {
         placeholders::writeAll(_app.assets());
         CustomVar::autoPlay = true;
         CustomVar::playVoice = true;

@@ -15,7 +15,9 @@ void showInterstitial() { callStatic<void>(jc::kChartboost, "showCrossInterstiti
 void showCrossPromotion() { callStatic<void>(jc::kChartboost, "showCrossInterstitial"); }
 void showInterstitialID() { callStatic<void>(jc::kChartboost, "showInterstitialID"); }
 void showInterstitialEN() { callStatic<void>(jc::kChartboost, "showInterstitialEN"); }
-bool isInterstitialVideoAvailable() { return callStatic<bool>(jc::kVmaxInterstitialVideo, "isInterstitialVideoAvailable"); }
+bool isInterstitialVideoAvailable() {
+    return callStatic<bool>(jc::kVmaxInterstitialVideo, "isInterstitialVideoAvailable");
+}
 bool isRewardVideoAvailable() { return callStatic<bool>(jc::kAdMobRewardedVideo, "isRewardedVideoLoaded"); }
 void showRewardVideo() { callStatic<void>(jc::kAdMobRewardedVideo, "showRewardedVideo"); }
 void showCloseAds() { callStatic<void>(jc::kVmaxInterstitial, "showInterstitial"); }

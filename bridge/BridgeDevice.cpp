@@ -9,9 +9,15 @@ bool isBannerLoaded() { return callStatic<bool>(jc::kCreativeWrapper, "hasIntern
 std::string getUUID() { return callStatic<std::string>(jc::kCreativeWrapper, "getUUID"); }
 std::string getCountry() { return callStatic<std::string>(jc::kCreativeWrapper, "getCountry"); }
 bool isInternetAvailable() { return callStatic<bool>(jc::kCreativeWrapper, "hasInternetAccess"); }
-void displayToast(const char* text, int duration) { callStatic<void>(jc::kCreativeWrapper, "showToast", text, duration); }
-bool isAppInstalled(const char* packageName) { return callStatic<bool>(jc::kCreativeWrapper, "isAppInstalled", packageName); }
-std::string getStringFromURL(const char* url) { return callStatic<std::string>(jc::kCreativeWrapper, "getStringFromURL", url); }
+void displayToast(const char* text, int duration) {
+    callStatic<void>(jc::kCreativeWrapper, "showToast", text, duration);
+}
+bool isAppInstalled(const char* packageName) {
+    return callStatic<bool>(jc::kCreativeWrapper, "isAppInstalled", packageName);
+}
+std::string getStringFromURL(const char* url) {
+    return callStatic<std::string>(jc::kCreativeWrapper, "getStringFromURL", url);
+}
 std::string getPackageName() { return callStatic<std::string>(jc::kCreativeWrapper, "getPackageName"); }
 void showLoadingDialog(const char* title, const char* message) {
     callStatic<void>(jc::kCreativeWrapper, "showLoadingDialog", title, message);

@@ -11,5 +11,7 @@ void GPGSubmitScore(int score, const char* leaderboard) {
     callStatic<void>(jc::kPlayGames, "submitScoreGPGS", score, leaderboard);
 }
 std::string GPGGetPlayerName() { return callStatic<std::string>(jc::kPlayGames, "getPlayerNameGPGS"); }
-bool GPGIsScoreLoaded(const char* leaderboard) { return callStatic<bool>(jc::kPlayGames, "isScoreLoaded", leaderboard); }
+bool GPGIsScoreLoaded(const char* leaderboard) {
+    return callStatic<bool>(jc::kPlayGames, "isScoreLoaded", leaderboard);
+}
 int GPGGetScore(const char* leaderboard) { return callStatic<int>(jc::kPlayGames, "getScore", leaderboard); }

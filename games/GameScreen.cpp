@@ -1,9 +1,9 @@
 #include "games/GameScreen.h"
 
 #include "engine/nodes/Label.h"
-#include "games/GameTexts.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
+#include "games/GameTexts.h"
 #include "services/GlobalVar.h"
 #include "services/LumoRes.h"
 
@@ -29,8 +29,8 @@ void GameScreen::build() {
 }
 
 void GameScreen::addHomeButton() {
-    btnHome = LumoRes::createButton("ButtonHome.png", [this](eng::Ref* sender) { defaultButtonCallback(sender); },
-                                    0, false);
+    btnHome = LumoRes::createButton(
+        "ButtonHome.png", [this](eng::Ref* sender) { defaultButtonCallback(sender); }, 0, false);
     btnHome->setPosition(rules.homeAt);
     eng::Menu* menu = eng::Menu::create({btnHome});
     menu->setPosition(0, 0);
@@ -74,10 +74,11 @@ void GameScreen::onKeyReleased(eng::KeyCode key, eng::Event*) {
 void GameScreen::afterClosing() {
     const bool toResult = closeTarget == kToResult;
     Closing closing = rules.closing;
-    if (toResult) closing.push_back(then([this] {
-        playSound("sfx/timering");
-        handOverResult();
-    }));
+    if (toResult)
+        closing.push_back(then([this] {
+            playSound("sfx/timering");
+            handOverResult();
+        }));
     leave(toResult ? Destination::Result : Destination::Menu, toResult ? rules.toResult : rules.home, closing);
 }
 

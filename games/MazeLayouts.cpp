@@ -5,10 +5,10 @@
 namespace {
 
 // The grid is placed by hand: its spacing varies from 94 to 96 points.
-constexpr float kHorizontalLineY[] = {671, 575, 480, 385, 290, 194, 100};     // H0 .. H6, from the top
+constexpr float kHorizontalLineY[] = {671, 575, 480, 385, 290, 194, 100};          // H0 .. H6, from the top
 constexpr float kVerticalLineX[] = {130, 226, 322, 416, 512, 608, 703, 798, 894};  // V0 .. V8, from the left
-constexpr float kColumnX[] = {178, 273, 368, 463, 558, 653, 748, 843};        // columns 1 .. 8
-constexpr float kRowY[] = {621, 527, 433, 339, 244, 150};                     // rows 1 .. 6, from the top
+constexpr float kColumnX[] = {178, 273, 368, 463, 558, 653, 748, 843};             // columns 1 .. 8
+constexpr float kRowY[] = {621, 527, 433, 339, 244, 150};                          // rows 1 .. 6, from the top
 
 // One maze as it is drawn up: for each line the columns (H lines) or rows (V lines) that
 // carry a wall, as digits; "-" for a line without walls.

@@ -133,12 +133,12 @@ void SceneGameLabirin::resetLabirin() {
     addCharacter(maze.startPoints[i] + kRaised);
 
     // It blinks every 1.25 s.
-    pieces.target->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::FadeOut::create(0.5f), eng::FadeIn::create(0.25f), eng::DelayTime::create(0.5f)})));
+    pieces.target->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::FadeOut::create(0.5f), eng::FadeIn::create(0.25f), eng::DelayTime::create(0.5f)})));
     // The landing: a hop in place, then the child may draw.
-    character()->runAction(eng::Sequence::create({eng::DelayTime::create(1.0f),
-                                                  eng::CallFunc::create([this] { animasiGambar(kDown); }),
-                                                  hopInPlace(), eng::CallFunc::create([this] { bTouchFinish(); })}));
+    character()->runAction(
+        eng::Sequence::create({eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { animasiGambar(kDown); }),
+                               hopInPlace(), eng::CallFunc::create([this] { bTouchFinish(); })}));
     // The walls one after another, 0.02 s apart, then the markers and the character.
     int n = 0;
     for (eng::Node* node : piecesInFadeOrder()) {
@@ -282,8 +282,10 @@ void SceneGameLabirin::cekSelesai() {
     if (isSilent()) return;
     LumoAudio::stopAllEffects();
     eng::Node* goal = target();
-    if (goal && isTouched(goal, character()->getPosition())) celebrate(goal->getPosition());
-    else bTouchFinish();
+    if (goal && isTouched(goal, character()->getPosition()))
+        celebrate(goal->getPosition());
+    else
+        bTouchFinish();
 }
 
 // The target flies off, the praise pops up, the points jump to the score panel and the
@@ -305,9 +307,9 @@ void SceneGameLabirin::celebrate(const eng::Vec2& at) {
     praise->runAction(eng::Sequence::create({eng::FadeIn::create(0.1f), eng::CallFunc::create([this] { sBenar(); }),
                                              eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.2f, 0.73f),
                                              eng::DelayTime::create(0.2f), eng::RemoveSelf::create()}));
-    points->runAction(eng::Sequence::create({eng::FadeIn::create(0.1f), eng::JumpTo::create(0.3f, kScorePanelAt, 20, 1),
-                                             eng::CallFunc::create([this] { updateSkor(); }),
-                                             eng::RemoveSelf::create()}));
+    points->runAction(
+        eng::Sequence::create({eng::FadeIn::create(0.1f), eng::JumpTo::create(0.3f, kScorePanelAt, 20, 1),
+                               eng::CallFunc::create([this] { updateSkor(); }), eng::RemoveSelf::create()}));
 }
 
 void SceneGameLabirin::sBenar() {
@@ -319,4 +321,3 @@ void SceneGameLabirin::sBenar() {
 void SceneGameLabirin::updateSkor() { scoreLabel->setString(std::to_string(skor)); }
 
 void SceneGameLabirin::bTouchFinish() { touchReady = true; }
-

@@ -170,9 +170,9 @@ bool SceneGamePerbedaan::onTouchBegan(eng::Touch* touch, eng::Event*) {
     stars[found]->runAction(eng::FadeIn::create(0.5f));
     if (std::all_of(spotFound.begin(), spotFound.end(), [](bool f) { return f; })) {
         isFreeze = true;
-        runAction(eng::Sequence::create({eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { endGame(); }),
-                                         eng::DelayTime::create(0.5f),
-                                         eng::CallFunc::create([this] { startGame(); })}));
+        runAction(
+            eng::Sequence::create({eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { endGame(); }),
+                                   eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { startGame(); })}));
     }
     return true;
 }

@@ -15,9 +15,17 @@
 
 // Where a character rests behind each bush, 5 points below it.
 const std::array<eng::Vec2, SceneGameTapTap::kHoleCount> SceneGameTapTap::kHoles{{
-    {170, 585}, {400, 585}, {630, 585}, {860, 585},
-    {270, 395}, {500, 395}, {730, 395},
-    {170, 205}, {400, 205}, {630, 205}, {860, 205},
+    {170, 585},
+    {400, 585},
+    {630, 585},
+    {860, 585},
+    {270, 395},
+    {500, 395},
+    {730, 395},
+    {170, 205},
+    {400, 205},
+    {630, 205},
+    {860, 205},
 }};
 
 namespace {
@@ -44,7 +52,8 @@ eng::Action* blinking(float out, float in) {
 
 eng::Scene* SceneGameTapTap::scene() { return sceneWithScreen<SceneGameTapTap>(); }
 
-SceneGameTapTap::SceneGameTapTap() : GameScreen({.screenName = "SceneGameTapTap",
+SceneGameTapTap::SceneGameTapTap()
+    : GameScreen({.screenName = "SceneGameTapTap",
                   .number = 2,
                   .seconds = kSeconds,
                   .ladder = kStarLadder,

@@ -108,9 +108,9 @@ void SceneGameTebakKata::resetSoal() {
         slotBars[i]->setVisible(true);
     }
     for (int k = 0; k < letterCount; ++k)
-        tile(tileOrder[k])->runAction(
-            eng::Sequence::create({eng::DelayTime::create(kTileRiseGap * static_cast<float>(k)),
-                                   eng::JumpBy::create(kTileRiseTime, {0, kTileRise}, 30, 1)}));
+        tile(tileOrder[k])
+            ->runAction(eng::Sequence::create({eng::DelayTime::create(kTileRiseGap * static_cast<float>(k)),
+                                               eng::JumpBy::create(kTileRiseTime, {0, kTileRise}, 30, 1)}));
 }
 
 // A random permutation of the tiles over the home points: the letters keep the word's
@@ -143,9 +143,7 @@ void SceneGameTebakKata::cekWaktu(float) {
     if (takeTimeUp()) afterClosing();
 }
 
-eng::Sprite* SceneGameTebakKata::tile(int index) const {
-    return getChildByTag<eng::Sprite*>(kFirstTileTag + index);
-}
+eng::Sprite* SceneGameTebakKata::tile(int index) const { return getChildByTag<eng::Sprite*>(kFirstTileTag + index); }
 
 void SceneGameTebakKata::sBenar() { playSound("sfx/star"); }
 void SceneGameTebakKata::sSalah() { playSound("sfx/wrong"); }

@@ -89,8 +89,9 @@ void SceneGameTebakKata::showFeedback(const char* verdict, const char* points, c
     eng::Sprite* verdictPicture = LumoRes::createSprite(verdict, false);
     verdictPicture->setPosition(at);
     addChild(verdictPicture, kFeedbackZOrder);
-    verdictPicture->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.2f, 0.73f),
-                                                     eng::DelayTime::create(0.2f), eng::RemoveSelf::create()}));
+    verdictPicture->runAction(
+        eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.2f, 0.73f),
+                               eng::DelayTime::create(0.2f), eng::RemoveSelf::create()}));
     eng::Sprite* pointsPicture = LumoRes::createSprite(points, false);
     pointsPicture->setPosition(at);
     addChild(pointsPicture, kFeedbackZOrder);

@@ -53,7 +53,8 @@ void SceneResult::addPictures() {
     addPicture(this, "ResultsPanelSkordanBintang.png", kScorePanel);
     addPicture(this, "ResultsPanelSkordanBintang.png", {658, 282});
     for (float x : kStarX) addPicture(this, "ResultsBintangAbu.png", {x, kStarY});
-    for (size_t i = 0; i < goldStars.size(); ++i) goldStars[i] = addPicture(this, "ResultsBintangGold.png", {kStarX[i], kStarY});
+    for (size_t i = 0; i < goldStars.size(); ++i)
+        goldStars[i] = addPicture(this, "ResultsBintangGold.png", {kStarX[i], kStarY});
     playAgainButton = addPicture(this, "ResultsButtonMainLagi.png", {960, 690});
     menuButton = addPicture(this, "ResultsButtonMenu.png", {65, 690});
     for (size_t i = 0; i < resultPictures.size(); ++i) {

@@ -1,8 +1,8 @@
 // GlobalVar's ways out to the platform: the Java bridge, the system browser and the end
 // of the app.
-#include "config/Config.h"
 #include "bridge/JavaBridge.h"
 #include "bridge/JavaClasses.h"
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"

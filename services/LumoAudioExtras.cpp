@@ -47,7 +47,8 @@ void LumoAudio::setVolume(eng::Node* layer, float duration, float volume) {
     totalUpdate = steps;
     volumeNow = eng::AudioEngine::getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - targetVolume) / static_cast<float>(steps);
-    auto* tick = eng::Sequence::create({eng::DelayTime::create(kFadeStepSeconds), eng::CallFunc::create(volumeFadeStep)});
+    auto* tick = eng::Sequence::create(
+        {eng::DelayTime::create(kFadeStepSeconds), eng::CallFunc::create(volumeFadeStep)});
     layer->runAction(eng::Repeat::create(tick, static_cast<unsigned>(steps)));
 }
 

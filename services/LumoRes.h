@@ -65,14 +65,14 @@ public:
     static eng::MenuItemSprite* createButton(const std::string& normal, const std::string& disabled,
                                              eng::MenuItem::Callback callback, int posType, int isFullPath,
                                              bool pressNormal);
-    static eng::MenuItemSprite* createButton(const std::string& name, eng::MenuItem::Callback callback,
-                                             int posType, int isFullPath);
+    static eng::MenuItemSprite* createButton(const std::string& name, eng::MenuItem::Callback callback, int posType,
+                                             int isFullPath);
     // The same with a callback that does nothing (images of toggle items).
     static eng::MenuItemSprite* createButton(const std::string& name, int posType, int isFullPath);
     // One image of each picture as it is; no pressed look.
     static eng::MenuItemSprite* createButton(const std::string& normal, const std::string& selected,
-                                             const std::string& disabled, eng::MenuItem::Callback callback,
-                                             int posType, int isFullPath);
+                                             const std::string& disabled, eng::MenuItem::Callback callback, int posType,
+                                             int isFullPath);
     // Re-initialise an existing item: from one picture (the disabled image stays
     // untinted), or as the first createButton does.
     static void initButton(eng::MenuItemSprite* item, const std::string& name, eng::MenuItem::Callback callback,
@@ -111,8 +111,8 @@ public:
     static eng::Label* createLabelTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                       const eng::Size& dimensions, eng::TextHAlignment hAlignment,
                                       eng::TextVAlignment vAlignment);
-    static eng::Label* createLabelTTF(eng::TTFConfig config, const std::string& text,
-                                      eng::TextHAlignment hAlignment, int maxLineWidth);
+    static eng::Label* createLabelTTF(eng::TTFConfig config, const std::string& text, eng::TextHAlignment hAlignment,
+                                      int maxLineWidth);
     static eng::Label* createLabelSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                              const eng::Size& dimensions, eng::TextHAlignment hAlignment,
                                              eng::TextVAlignment vAlignment);
@@ -164,8 +164,8 @@ public:
     // before their data is unloaded.
     static eng::SkeletonAnimation* createSkeletonByDataName(const std::string& json, const std::string& atlas,
                                                             float scale);
-    static void initSkeletonByDataName(eng::SkeletonAnimation* node, const std::string& json,
-                                       const std::string& atlas, float scale);
+    static void initSkeletonByDataName(eng::SkeletonAnimation* node, const std::string& json, const std::string& atlas,
+                                       float scale);
 
     static void _unloadSkeletonData(preloadedSkeletonData& record);
     // Null frees the first record whose read failed.

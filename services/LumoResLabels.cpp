@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kFrameMode = 1;
 
-std::string packPath(const std::string& name) { return LumoRes::respath + LumoRes::resolutionFolder() + "tpack/" + name; }
+std::string packPath(const std::string& name) {
+    return LumoRes::respath + LumoRes::resolutionFolder() + "tpack/" + name;
+}
 
 std::string modelPath(const std::string& name, bool isFullPath) {
     return LumoRes::respath + (isFullPath ? "" : LumoRes::resolutionFolder()) + name;
@@ -51,8 +53,8 @@ eng::SpriteFrame* LumoRes::getSpriteFrameWithAdditionalRect(const std::string& n
     if (!cached) return nullptr;
     const eng::Rect& at = cached->getRect();
     eng::SpriteFrame* piece = eng::SpriteFrame::createWithTexture(cached->getTexture(), at);
-    piece->setRect(eng::Rect(at.origin.x + rect.origin.x, at.origin.y + rect.origin.y, rect.size.width,
-                             rect.size.height));
+    piece->setRect(
+        eng::Rect(at.origin.x + rect.origin.x, at.origin.y + rect.origin.y, rect.size.width, rect.size.height));
     return piece;
 }
 
@@ -61,7 +63,8 @@ void LumoRes::loadTexturePack(const std::string& name) {
     const std::string pack = packPath(name);
     if (!eng::FileUtils::getInstance().isFileExist(pack + ".plist")) reportMissing(pack);
     auto& cache = eng::SpriteFrameCache::getInstance();
-    if (!cache.isSpriteFramesWithFileLoaded(pack + ".plist")) cache.addSpriteFramesWithFile(pack + ".plist", pack + ".png");
+    if (!cache.isSpriteFramesWithFileLoaded(pack + ".plist"))
+        cache.addSpriteFramesWithFile(pack + ".plist", pack + ".png");
 }
 
 void LumoRes::unloadTexturePack(const std::string& name) {

@@ -107,15 +107,24 @@ eng::Vec2 LumoRes::getButtonPosition(eng::Sprite* sprite, int posType) {
     const float spareX = size.width - kPressedScale * size.width;
     const float spareY = size.height - kPressedScale * size.height;
     switch (posType) {
-        case 0: return {spareX / 2, spareY / 2};
-        case 1: return {spareX / 2, spareY};
-        case 2: return {spareX, spareY};
-        case 3: return {spareX, spareY / 2};
-        case 4: return {spareX, 0};
-        case 5: return {spareX / 2, 0};
-        case 6: return {0, 0};
-        case 7: return {0, spareY / 2};
-        default: return {0, spareY};
+        case 0:
+            return {spareX / 2, spareY / 2};
+        case 1:
+            return {spareX / 2, spareY};
+        case 2:
+            return {spareX, spareY};
+        case 3:
+            return {spareX, spareY / 2};
+        case 4:
+            return {spareX, 0};
+        case 5:
+            return {spareX / 2, 0};
+        case 6:
+            return {0, 0};
+        case 7:
+            return {0, spareY / 2};
+        default:
+            return {0, spareY};
     }
 }
 
@@ -136,8 +145,8 @@ eng::MenuItemSprite* LumoRes::createButton(const std::string& name, int posType,
 }
 
 eng::MenuItemSprite* LumoRes::createButton(const std::string& normal, const std::string& selected,
-                                           const std::string& disabled, eng::MenuItem::Callback callback,
-                                           int posType, int isFullPath) {
+                                           const std::string& disabled, eng::MenuItem::Callback callback, int posType,
+                                           int isFullPath) {
     const bool fullPath = isFullPath != 0;
     eng::Sprite* normalImage = createSprite(normal, fullPath);
     eng::Sprite* selectedImage = createSprite(selected, fullPath);

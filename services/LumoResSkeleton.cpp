@@ -18,7 +18,7 @@ std::string normalised(const std::string& name) {
 }
 
 struct Files {
-    std::string json;   // respath + normalised name, without extension
+    std::string json;  // respath + normalised name, without extension
     std::string atlas;
 };
 
@@ -75,10 +75,11 @@ eng::SkeletonData* LumoRes::getPreloadedSkeletonDataByName(const std::string& na
 
 eng::SkeletonAnimation* LumoRes::createSkeletonByDataName(const std::string& json, const std::string& atlas,
                                                           float scale) {
-    if (eng::SkeletonData* data = getPreloadedSkeletonDataByName(json)) return eng::SkeletonAnimation::createWithData(data);
+    if (eng::SkeletonData* data = getPreloadedSkeletonDataByName(json))
+        return eng::SkeletonAnimation::createWithData(data);
     const Files files = filesOf(json, atlas);
-    eng::SkeletonAnimation* node = eng::SkeletonAnimation::createWithJsonFile(
-        files.json + std::string(kJson), files.atlas + std::string(kAtlas), scale);
+    eng::SkeletonAnimation* node = eng::SkeletonAnimation::createWithJsonFile(files.json + std::string(kJson),
+                                                                              files.atlas + std::string(kAtlas), scale);
     eng::log("Info : LumoRes::createSkeletonByDataName : %s created without preload", files.json.c_str());
     return node;
 }

@@ -21,9 +21,7 @@ inline std::string floatText(float value) {
 inline std::string boolText(bool value) { return value ? "true" : "false"; }
 
 // Stops at the first zero byte, as atoi does.
-inline int parseInt(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
+inline int parseInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 
 inline float parseFloat(const std::string& text) {
     double value = std::strtod(text.c_str(), nullptr);

@@ -31,9 +31,7 @@ eng::Sprite* addFrameAndTitle(eng::Sprite* backdrop, const std::string& titlePic
 
 }  // namespace
 
-MenuPanel::MenuPanel(SceneMenu& menu) : hub(menu), backdrop(parkedBackdrop()) {
-    hub.addChild(backdrop, kZOrder);
-}
+MenuPanel::MenuPanel(SceneMenu& menu) : hub(menu), backdrop(parkedBackdrop()) { hub.addChild(backdrop, kZOrder); }
 
 void MenuPanel::open() { backdrop->runAction(eng::EaseBounceOut::create(eng::MoveBy::create(1, {0, -kTravel}))); }
 

@@ -36,9 +36,9 @@ void SceneMenu::build() {
     changeBtnAktif(kMainPanel);
     changeStory(0);
     // The turtle moves 7.5 s after the hub is built, the monkey 3 s later, every 10.5 s.
-    background->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::DelayTime::create(7.5f), eng::CallFunc::create([this] { playAnimCharaA(); }),
-         eng::DelayTime::create(3), eng::CallFunc::create([this] { playAnimCharaB(); })})));
+    background->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::DelayTime::create(7.5f), eng::CallFunc::create([this] { playAnimCharaA(); }),
+                               eng::DelayTime::create(3), eng::CallFunc::create([this] { playAnimCharaB(); })})));
     playOpening();
 }
 
@@ -55,8 +55,9 @@ void SceneMenu::addMainPanel() {
     addMusicSwitch();
     // Drops in from above the screen's upper edge to (885, 725).
     forParentsButton = addPicture(this, "ButtonKhususOrangTua.png", {885, 825});
-    forParentsButton->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kComeInDelay), eng::EaseBounceOut::create(eng::MoveBy::create(kComeInTime, {0, -100}))}));
+    forParentsButton->runAction(
+        eng::Sequence::create({eng::DelayTime::create(kComeInDelay),
+                               eng::EaseBounceOut::create(eng::MoveBy::create(kComeInTime, {0, -100}))}));
 }
 
 void SceneMenu::addMoreApps() {

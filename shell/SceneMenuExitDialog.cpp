@@ -49,9 +49,12 @@ void ExitDialog::open() {
 // The first hit ends the tests.
 bool ExitDialog::touchBegan(const eng::Vec2& at) {
     eng::Sprite* pressed = nullptr;
-    if (isTouched(closeButton, at)) pressed = closeButton;
-    else if (isTouched(reviewButton, at)) pressed = reviewButton;
-    else if (canLeaveFor(Destination::ExitScreen) && isTouched(exitButton, at)) pressed = exitButton;
+    if (isTouched(closeButton, at))
+        pressed = closeButton;
+    else if (isTouched(reviewButton, at))
+        pressed = reviewButton;
+    else if (canLeaveFor(Destination::ExitScreen) && isTouched(exitButton, at))
+        pressed = exitButton;
     if (!pressed) return false;
     press(pressed);
     return true;

@@ -10,8 +10,8 @@
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoAudio.h"
 #include "services/LumoRes.h"
-#include "shell/SceneMenu.h"
 #include "services/screen/Steps.h"
+#include "shell/SceneMenu.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ void SceneMenu::playOpening() {
 void SceneMenu::afterOpening() {
     isFreeze = false;
     updateMusicSwitch();
-    title->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::MoveBy::create(2.5f, {50, -40}), eng::MoveBy::create(5, {-100, 0}), eng::MoveBy::create(2.5f, {50, 40})})));
+    title->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::MoveBy::create(2.5f, {50, -40}), eng::MoveBy::create(5, {-100, 0}),
+                               eng::MoveBy::create(2.5f, {50, 40})})));
 }
 
 // The first pop bursts on the title; later ones, from taps, where the finger touched.

@@ -39,9 +39,12 @@ eng::Scene* SceneMore::scene() { return sceneWithScreen<SceneMore>(false); }
 std::string SceneMore::pageFor(int language) {
     const std::string site(config::kAppsSiteUrl);
     switch (language) {
-        case 0: return site + "/brand/tiko?lang=id";
-        case 1: return site + "/brand/tiko?lang=en";
-        default: return site + "/brand/jopo";
+        case 0:
+            return site + "/brand/tiko?lang=id";
+        case 1:
+            return site + "/brand/tiko?lang=en";
+        default:
+            return site + "/brand/jopo";
     }
 }
 

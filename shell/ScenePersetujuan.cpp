@@ -78,8 +78,8 @@ void ScenePersetujuan::addPictures() {
     openButton = addPicture(this, "PersetujuanButtonBuka.png", {512, 225});
     hide(openButton);
     for (int choice = 0; choice < kObjectCount; ++choice)
-        choices[choice] =
-            addPicture(this, numbered("PersetujuanPilihan%d.png", choice + 1), {kChoiceX[choice], kChoicesY});
+        choices[choice] = addPicture(this, numbered("PersetujuanPilihan%d.png", choice + 1),
+                                     {kChoiceX[choice], kChoicesY});
 }
 
 // Touches come back at 0.7 s, while the last buttons are still popping in.

@@ -55,10 +55,12 @@ void ScenePersetujuan::pressButtonAt(const eng::Vec2& at) {
         pressClose();
     } else if (undoButton->isVisible() && isTouched(undoButton, at)) {
         isFreeze = true;
-        undoButton->runAction(PressBounce::create([this] {
-            ButtonUndoCallback();
-            unfreeze();
-        }, bounces::kGateUndo));
+        undoButton->runAction(PressBounce::create(
+            [this] {
+                ButtonUndoCallback();
+                unfreeze();
+            },
+            bounces::kGateUndo));
     } else if (openButton->isVisible() && canLeaveFor(Destination::Settings) && isTouched(openButton, at)) {
         isFreeze = true;
         takeWayOut();

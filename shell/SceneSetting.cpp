@@ -47,8 +47,8 @@ void SceneSetting::addPictures() {
 // the sticker picture.
 void SceneSetting::addButtons() {
     auto button = [this](const char* name, void (SceneSetting::*callback)(eng::Ref*), eng::Vec2 at) {
-        eng::MenuItemSprite* item =
-            LumoRes::createButton(name, [this, callback](eng::Ref* sender) { (this->*callback)(sender); }, 0, 0);
+        eng::MenuItemSprite* item = LumoRes::createButton(
+            name, [this, callback](eng::Ref* sender) { (this->*callback)(sender); }, 0, 0);
         item->setPosition(at);
         return item;
     };

@@ -28,8 +28,8 @@ eng::FiniteTimeAction* dropIn(float delay) {
 void SceneSetting::playOpening() {
     closeButton->setScale(0);
     isFreeze = true;
-    closeButton->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1))}));
+    closeButton->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1))}));
     buttonPanel->runAction(eng::EaseSineOut::create(eng::MoveBy::create(1, {512, 0})));
     rateButton->runAction(dropIn(0.3f));
     moreButton->runAction(dropIn(0.45f));
@@ -37,10 +37,10 @@ void SceneSetting::playOpening() {
     facebookButton->runAction(dropIn(0.75f));
     getStickerButton->setOpacity(0);
     getStickerButton->setScale(0);
-    getStickerButton->runAction(eng::Spawn::create(
-        {eng::RotateBy::create(1, 360),
-         eng::Sequence::create({eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.5f, 1)}),
-         eng::FadeIn::create(0.8f)}));
+    getStickerButton->runAction(
+        eng::Spawn::create({eng::RotateBy::create(1, 360),
+                            eng::Sequence::create({eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.5f, 1)}),
+                            eng::FadeIn::create(0.8f)}));
     runAction(afterDelay(kEntrance, [this] { afterOpening(); }));
 }
 

@@ -6,9 +6,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
 #include "services/LumoAudio.h"
-#include "shell/SceneSplash.h"
 #include "services/screen/Destinations.h"
 #include "services/screen/Steps.h"
+#include "shell/SceneSplash.h"
 #include "shell/SplashTimes.h"
 
 void SceneSplash::playOpening() {
@@ -22,9 +22,9 @@ void SceneSplash::playOpening() {
     mascot->runAction(eng::Sequence::create(
         {eng::DelayTime::create(splash::kMascotWait),
          eng::EaseBounceOut::create(eng::MoveBy::create(splash::kMascotDrop, {0, -splash::kMascotRise}))}));
-    barFill->runAction(eng::Sequence::create({eng::DelayTime::create(splash::kBarWait),
-                                              eng::CallFunc::create([this] { sStar(); }),
-                                              eng::ProgressTo::create(splash::kBarFill, 100)}));
+    barFill->runAction(
+        eng::Sequence::create({eng::DelayTime::create(splash::kBarWait), eng::CallFunc::create([this] { sStar(); }),
+                               eng::ProgressTo::create(splash::kBarFill, 100)}));
     runAction(afterDelay(splash::kUntilStarPop, [this] { afterOpening(); }));
 }
 
@@ -41,7 +41,9 @@ void SceneSplash::afterOpening() {
     playClosing();
 }
 
-void SceneSplash::playClosing() { runAction(afterDelay(splash::kUntilHandOver, [this] { afterClosing(); })); }
+void SceneSplash::playClosing() {
+    runAction(afterDelay(splash::kUntilHandOver, [this] { afterClosing(); }));
+}
 
 void SceneSplash::afterClosing() {
     leave(Destination::Menu, Passage::fade(splash::kFadeToMenu), {then([this] {

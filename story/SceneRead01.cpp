@@ -2,8 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
-#include "services/screen/ScreenProtocol.h"
 #include "services/screen/Pictures.h"
+#include "services/screen/ScreenProtocol.h"
 #include "story/PageMoves.h"
 
 using namespace eng;
@@ -16,7 +16,7 @@ constexpr StoryPage::Params kPage{
     .number = 1,
     .music = "sfx/Shared/BS1",
     .delays = {3.2f, 5.4f, 6.3f, 4.4f},
-    .lines = {
+    .lines{
         "Monyet dan Kura-kura sudah lama bersahabat.",
         "Seperti biasa, setiap hari mereka berjalan bersama melewati hutan lebat.",
         "Sering kali, Monyet berpura-pura kelelahan agar bisa duduk di atas tempurung Kura-kura.",
@@ -144,8 +144,9 @@ void SceneRead01::playAnimApel() {
 // 3.6 s: the flowers sway and the butterfly flies off to the left, hovers, and comes back.
 void SceneRead01::playAnimBunga() {
     readyBunga = false;
-    bungaKupu01->runAction(Sequence::create(
-        {Repeat::create(Sequence::create({call(&P::sBunga), sway(Vec2(-10, 0), 0.6f, 1)}), 3), call(&P::bBungaFinish)}));
+    bungaKupu01->runAction(
+        Sequence::create({Repeat::create(Sequence::create({call(&P::sBunga), sway(Vec2(-10, 0), 0.6f, 1)}), 3),
+                          call(&P::bBungaFinish)}));
     bungaKupu02->runAction(sway(Vec2(10, 0), 0.6f, 3));
     bungaKupu03->runAction(sway(Vec2(-10, 0), 0.6f, 3));
 

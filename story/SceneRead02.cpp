@@ -15,7 +15,7 @@ constexpr StoryPage::Params kPage{
     .number = 2,
     .music = "sfx/Shared/BS2",
     .delays = {4.4f, 4.1f, 4.1f, 5.0f},
-    .lines = {
+    .lines{
         "Suatu hari, Monyet mengajak Kura-Kura untuk menanam pohon pisang.",
         "Menurut monyet, jika mereka mempunyai pohon pisang sendiri,",
         "Maka mereka tidak perlu lagi bersusah payah mencari makanan.",
@@ -28,8 +28,8 @@ constexpr StoryPage::Params kPage{
 // A stone chip, thrown out to the right four times, each time back at its place.
 FiniteTimeAction* throwFourTimes(const Vec2& home) {
     return Repeat::create(
-        Sequence::create({together(RotateBy::create(0.5f, 180), JumpBy::create(0.5f, Vec2(120, -10), 70, 1)),
-                          Place::create(home)}),
+        Sequence::create(
+            {together(RotateBy::create(0.5f, 180), JumpBy::create(0.5f, Vec2(120, -10), 70, 1)), Place::create(home)}),
         4);
 }
 
@@ -120,21 +120,21 @@ void SceneRead02::playAnimMonyet() {
     monyetPisang->runAction(
         Sequence::create({DelayTime::create(0.6f), call(&P::sPisangMonyet), turns(0.5f, {10, -10, 10, -10})}));
     monyetTanganKiri->runAction(swing(-20, -20));
-    serpihanBatu1->runAction(Sequence::create({call(&P::sMonyet), jumpInPlace(0.6f, 10), FadeIn::create(0),
-                                               throwFourTimes({677, 201}), FadeOut::create(0)}));
+    serpihanBatu1->runAction(Sequence::create(
+        {call(&P::sMonyet), jumpInPlace(0.6f, 10), FadeIn::create(0), throwFourTimes({677, 201}), FadeOut::create(0)}));
     serpihanBatu2->runAction(Sequence::create({jumpInPlace(0.6f, 10), DelayTime::create(0.2f), call(&P::sMonyet2),
                                                FadeIn::create(0), throwFourTimes({664, 216}), FadeOut::create(0)}));
-    serpihanBatu3->runAction(Sequence::create({jumpInPlace(0.6f, 10), DelayTime::create(0.4f), FadeIn::create(0),
-                                               throwFourTimes({651, 199}), FadeOut::create(0),
-                                               call(&P::bMonyetFinish)}));
+    serpihanBatu3->runAction(
+        Sequence::create({jumpInPlace(0.6f, 10), DelayTime::create(0.4f), FadeIn::create(0), throwFourTimes({651, 199}),
+                          FadeOut::create(0), call(&P::bMonyetFinish)}));
 }
 
 // 1.6 s: the banana bobs up and down twice.
 void SceneRead02::playAnimPisangMonyet() {
     readyMonyet = readyPisangMonyet = false;
-    monyetPisang->runAction(Sequence::create({call(&P::sPisangMonyet),
-                                              shifts(0.4f, {{5, 10}, {-5, -10}, {5, 10}, {-5, -10}}),
-                                              call(&P::bPisangMonyetFinish)}));
+    monyetPisang->runAction(
+        Sequence::create({call(&P::sPisangMonyet), shifts(0.4f, {{5, 10}, {-5, -10}, {5, 10}, {-5, -10}}),
+                          call(&P::bPisangMonyetFinish)}));
 }
 
 // 2.4 s: the turtle nods and paws the ground, grunting three times.
@@ -153,10 +153,9 @@ void SceneRead02::playAnimKuraKura() {
 // 1.6 s: the turtle's banana jumps twice, swelling and shrinking.
 void SceneRead02::playAnimPisangKura() {
     readyPisangKura = false;
-    kuraPisang->runAction(Sequence::create({call(&P::sPisangKura),
-                                            together(jumpInPlace(0.8f, 15), ScaleTo::create(0.8f, 1.1f)),
-                                            together(jumpInPlace(0.8f, 15), ScaleTo::create(0.8f, 1.0f)),
-                                            call(&P::bPisangKuraFinish)}));
+    kuraPisang->runAction(
+        Sequence::create({call(&P::sPisangKura), together(jumpInPlace(0.8f, 15), ScaleTo::create(0.8f, 1.1f)),
+                          together(jumpInPlace(0.8f, 15), ScaleTo::create(0.8f, 1.0f)), call(&P::bPisangKuraFinish)}));
 }
 
 // 2.0 s: the mouse-deer steps to the right and back, twice.
@@ -170,17 +169,17 @@ void SceneRead02::playAnimKancil() {
 // make one whole turn.
 void SceneRead02::playAnimMangga1() {
     readyMangga1 = false;
-    mangga1->runAction(Sequence::create({call(&P::sJatuh2), spinDown(1.5f, 220), call(&P::sTurun),
-                                         comeBack({630, 674}, 0.5f, 0.4f, RotateBy::create(0, -40)),
-                                         call(&P::bMangga1Finish)}));
+    mangga1->runAction(
+        Sequence::create({call(&P::sJatuh2), spinDown(1.5f, 220), call(&P::sTurun),
+                          comeBack({630, 674}, 0.5f, 0.4f, RotateBy::create(0, -40)), call(&P::bMangga1Finish)}));
 }
 
 // 3.0 s: mango 2 likewise, from higher up.
 void SceneRead02::playAnimMangga2() {
     readyMangga2 = false;
-    mangga2->runAction(Sequence::create({call(&P::sJatuh3), spinDown(1.7f, 300), call(&P::sTurun),
-                                         comeBack({719, 721}, 0.5f, 0.4f, RotateBy::create(0, -40)),
-                                         call(&P::bMangga2Finish)}));
+    mangga2->runAction(
+        Sequence::create({call(&P::sJatuh3), spinDown(1.7f, 300), call(&P::sTurun),
+                          comeBack({719, 721}, 0.5f, 0.4f, RotateBy::create(0, -40)), call(&P::bMangga2Finish)}));
 }
 
 // 16.8 s: the duck waddles off to the left in seven quacking steps, comes in again from
@@ -191,7 +190,13 @@ void SceneRead02::playAnimBebek() {
         return Sequence::create({call(&P::sBebek), shifts(0.9f, {{-50, a}, {-50, b}})});
     };
     bebek->runAction(Sequence::create({
-        step(-10, 10), step(-10, 10), step(-10, 10), step(-10, 10), step(-25, 5), step(-25, 5), step(-15, 10),
+        step(-10, 10),
+        step(-10, 10),
+        step(-10, 10),
+        step(-10, 10),
+        step(-25, 5),
+        step(-25, 5),
+        step(-15, 10),
         DelayTime::create(1.0f),
         Place::create({1115, 499}),
         shifts(0.8f, {{-50, -10}, {-50, 10}}),

@@ -16,7 +16,7 @@ constexpr StoryPage::Params kPage{
     .number = 3,
     .music = "sfx/Shared/BS3",
     .delays = {3.8f, 6.2f, 3.7f, 4.4f},
-    .lines = {
+    .lines{
         "Kura-Kura dan Monyet telah selesai menanam pohon pisang.",
         "Hasil kerja Kura-Kura begitu rapi dan bersih, lalu ia merawat pohon pisangnya dengan rajin.",
         "Sedangkan hasil kerja Monyet begitu berantakan.",
@@ -125,24 +125,24 @@ void SceneRead03::playAnimPisangKura() {
     readyPisangKura = false;
     auto rustle = [this] { return Sequence::create({call(&P::sPisangKura), DelayTime::create(1.0f)}); };
     kuraPisang->runAction(Sequence::create({rustle(), rustle(), rustle(), call(&P::bPisangKuraFinish)}));
-    kuraPisang->runAction(Animate::create(
-        animationFromPath(kTurtleTreeSheet, {kTurtleTree[1], kTurtleTree[2], kTurtleTree[3]}, 0.8f)));
+    kuraPisang->runAction(
+        Animate::create(animationFromPath(kTurtleTreeSheet, {kTurtleTree[1], kTurtleTree[2], kTurtleTree[3]}, 0.8f)));
 }
 
 // 1.9 s: the bird hops down, waits, and hops back.
 void SceneRead03::playAnimBurung() {
     readyBurung = false;
-    burung->runAction(Sequence::create({call(&P::sBeo), JumpBy::create(0.6f, Vec2(10, -10), 10, 1),
-                                        DelayTime::create(0.5f), JumpBy::create(0.8f, Vec2(-10, 10), 10, 1),
-                                        call(&P::bBurungFinish)}));
+    burung->runAction(
+        Sequence::create({call(&P::sBeo), JumpBy::create(0.6f, Vec2(10, -10), 10, 1), DelayTime::create(0.5f),
+                          JumpBy::create(0.8f, Vec2(-10, 10), 10, 1), call(&P::bBurungFinish)}));
 }
 
 // 1.9 s: the squirrel hops to the right and creeps back.
 void SceneRead03::playAnimTupai() {
     readyTupai = false;
-    tupai->runAction(Sequence::create({call(&P::sTupai), JumpBy::create(0.6f, Vec2(10, 0), 10, 1),
-                                       DelayTime::create(0.5f), MoveBy::create(0.8f, Vec2(-10, 0)),
-                                       call(&P::bTupaiFinish)}));
+    tupai->runAction(
+        Sequence::create({call(&P::sTupai), JumpBy::create(0.6f, Vec2(10, 0), 10, 1), DelayTime::create(0.5f),
+                          MoveBy::create(0.8f, Vec2(-10, 0)), call(&P::bTupaiFinish)}));
 }
 
 // 1.8 s: the raccoon bobs three times, rocking.

@@ -16,7 +16,7 @@ constexpr StoryPage::Params kPage{
     .number = 4,
     .music = "sfx/Shared/BS04",
     .delays = {3.7f, 4.4f, 6.2f, 6.5f},
-    .lines = {
+    .lines{
         "Kerja keras Kura-Kura akhirnya membuahkan hasil.",
         "Pohon pisangnya tumbuh dengan subur dan berbuah lebat.",
         "Buah itu terlihat sungguh lezat. Kura-Kura memandangnya dengan mata berbinar.",
@@ -135,9 +135,9 @@ void SceneRead04::playAnimPisang() {
                                             comeBack({402, 713}, 0.5f), call(&P::bPisangFinish)}));
     auto grow = [] { return together(MoveBy::create(0.4f, Vec2(-8, -4)), ScaleTo::create(0.4f, 1.3f)); };
     auto shrink = [] { return together(MoveBy::create(0.4f, Vec2(8, 4)), ScaleTo::create(0.4f, 1.0f)); };
-    pisangGlow->runAction(Sequence::create({FadeIn::create(0), call(&P::sPisangKura3), grow(), shrink(), grow(),
-                                            shrink(), call(&P::sPisangKura3), grow(), shrink(),
-                                            FadeOut::create(0.5f)}));
+    pisangGlow->runAction(
+        Sequence::create({FadeIn::create(0), call(&P::sPisangKura3), grow(), shrink(), grow(), shrink(),
+                          call(&P::sPisangKura3), grow(), shrink(), FadeOut::create(0.5f)}));
     auto swingOut = [] { return together(MoveBy::create(0.4f, Vec2(-8, -4)), RotateBy::create(0.3f, 1)); };
     auto swingBack = [] { return together(MoveBy::create(0.4f, Vec2(8, 4)), RotateBy::create(0.3f, -1)); };
     pisangBuah->runAction(
@@ -148,15 +148,14 @@ void SceneRead04::playAnimPisang() {
 // trembles and is gone while its spirit rises, bobs and flies off, and the tree comes back.
 void SceneRead04::playAnimMonyet() {
     readyMonyet = false;
-    monyetKepala->runAction(Sequence::create({call(&P::sMonyet), turns(0.4f, {3, -3, 3, -3}), DelayTime::create(0.2f),
-                                              RotateBy::create(1.0f, 15), DelayTime::create(1.0f),
-                                              RotateBy::create(1.0f, -15)}));
+    monyetKepala->runAction(
+        Sequence::create({call(&P::sMonyet), turns(0.4f, {3, -3, 3, -3}), DelayTime::create(0.2f),
+                          RotateBy::create(1.0f, 15), DelayTime::create(1.0f), RotateBy::create(1.0f, -15)}));
     monyetTangan->runAction(turns(0.4f, {-4, 4, -4, 4}));
-    monyetAlmarhumPicang->runAction(Sequence::create({DelayTime::create(0.8f), call(&P::sPisangMonyet),
-                                                      turns(0.3f, {-5, 5, -5}),
-                                                      together(RotateBy::create(0.3f, 5), FadeOut::create(0.3f)),
-                                                      DelayTime::create(2.3f), FadeIn::create(0.5f),
-                                                      call(&P::bMonyetFinish)}));
+    monyetAlmarhumPicang->runAction(
+        Sequence::create({DelayTime::create(0.8f), call(&P::sPisangMonyet), turns(0.3f, {-5, 5, -5}),
+                          together(RotateBy::create(0.3f, 5), FadeOut::create(0.3f)), DelayTime::create(2.3f),
+                          FadeIn::create(0.5f), call(&P::bMonyetFinish)}));
     malaikatPicang->runAction(Sequence::create({
         DelayTime::create(1.8f),
         call(&P::sMalaikat),
@@ -172,9 +171,9 @@ void SceneRead04::playAnimMonyet() {
 // 1.7 s: the rabbit hops down to the left and creeps back.
 void SceneRead04::playAnimKelinci() {
     readyKelinci = false;
-    kelinci->runAction(Sequence::create({call(&P::sKelinci), JumpBy::create(0.5f, Vec2(-10, -5), 10, 1),
-                                         DelayTime::create(0.5f), MoveBy::create(0.7f, Vec2(10, 5)),
-                                         call(&P::bKelinciFinish)}));
+    kelinci->runAction(
+        Sequence::create({call(&P::sKelinci), JumpBy::create(0.5f, Vec2(-10, -5), 10, 1), DelayTime::create(0.5f),
+                          MoveBy::create(0.7f, Vec2(10, 5)), call(&P::bKelinciFinish)}));
 }
 
 // 1.0 s: the squirrel wriggles.
@@ -197,32 +196,32 @@ void SceneRead04::playAnimBuaya() {
     buayaGergaji->runAction(Sequence::create(
         {call(&P::sGergaji), shifts(0.2f, {in, out, in, out, in, out, in, out}), comeBack({667, 587}, 0.5f)}));
     buayaKayu1->runAction(Sequence::create({DelayTime::create(1.6f), tipApart(10)}));
-    buayaIngus->runAction(Sequence::create({call(&P::sBuaya), ScaleTo::create(0.7f, 1.2f), ScaleTo::create(0.7f, 1.0f),
-                                            call(&P::sBuaya), ScaleTo::create(0.7f, 1.2f), ScaleTo::create(0.8f, 1.0f),
-                                            call(&P::bBuayaFinish)}));
+    buayaIngus->runAction(
+        Sequence::create({call(&P::sBuaya), ScaleTo::create(0.7f, 1.2f), ScaleTo::create(0.7f, 1.0f), call(&P::sBuaya),
+                          ScaleTo::create(0.7f, 1.2f), ScaleTo::create(0.8f, 1.0f), call(&P::bBuayaFinish)}));
 }
 
 // 2.8 s: mango 1 falls, tips over, fades, and hangs upright in the tree again.
 void SceneRead04::playAnimMangga1() {
     readyMangga1 = false;
-    mangga1->runAction(Sequence::create({call(&P::sMangga1), fallAndTip(1.4f, 260), call(&P::sMangga1_1),
-                                         comeBack({630, 674}, 0.4f, 0.4f, RotateBy::create(0, -50)),
-                                         call(&P::bMangga1Finish)}));
+    mangga1->runAction(
+        Sequence::create({call(&P::sMangga1), fallAndTip(1.4f, 260), call(&P::sMangga1_1),
+                          comeBack({630, 674}, 0.4f, 0.4f, RotateBy::create(0, -50)), call(&P::bMangga1Finish)}));
 }
 
 // 3.2 s: mango 2 likewise from higher up; it turns back upright while unseen.
 void SceneRead04::playAnimMangga2() {
     readyMangga2 = false;
-    mangga2->runAction(Sequence::create({call(&P::sMangga2), fallAndTip(1.6f, 300), call(&P::sMangga2_2),
-                                         comeBack({719, 721}, 0.4f, 0.4f, RotateBy::create(0.2f, -50)),
-                                         call(&P::bMangga2Finish)}));
+    mangga2->runAction(
+        Sequence::create({call(&P::sMangga2), fallAndTip(1.6f, 300), call(&P::sMangga2_2),
+                          comeBack({719, 721}, 0.4f, 0.4f, RotateBy::create(0.2f, -50)), call(&P::bMangga2Finish)}));
 }
 
 // 2.4 s: orange 1 falls in silence, fades, and hangs in the tree again.
 void SceneRead04::playAnimJeruk1() {
     readyJeruk1 = false;
-    jeruk1->runAction(Sequence::create(
-        {MoveBy::create(1.2f, Vec2(0, -240)), comeBack({36, 732}, 0.4f), call(&P::bJeruk1Finish)}));
+    jeruk1->runAction(
+        Sequence::create({MoveBy::create(1.2f, Vec2(0, -240)), comeBack({36, 732}, 0.4f), call(&P::bJeruk1Finish)}));
 }
 
 // 2.2 s: orange 2 likewise, with a sound as it drops and as it lands.

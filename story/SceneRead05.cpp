@@ -16,7 +16,7 @@ constexpr StoryPage::Params kPage{
     .number = 5,
     .music = "sfx/Shared/BS01",
     .delays = {3.7f, 4.3f, 5.0f, 5.2f},
-    .lines = {
+    .lines{
         "Untuk merayakan keberhasilannya menanam buah pisang,",
         "Kura-kura mengundang teman-temannya untuk ikut menikmati buah itu.",
         "Kura-Kura lupa jika ia tidak bisa memanjat pohon untuk memetik pisang itu.",
@@ -90,8 +90,8 @@ void SceneRead05::buildPicture() {
 // now until the page is gone, through its flights too.
 void SceneRead05::playOpeningExtras() {
     tupai02->setOpacity(0);
-    kelelawar->runAction(RepeatForever::create(
-        Animate::create(animationFromPath(kBatSheet, {kBatRight, kBatLeft}, 0.3f))));
+    kelelawar->runAction(
+        RepeatForever::create(Animate::create(animationFromPath(kBatSheet, {kBatRight, kBatLeft}, 0.3f))));
 }
 
 // Automatic reading: the targets in hit-test order, and round again.
@@ -153,9 +153,9 @@ void SceneRead05::playAnimSiput() {
         return Sequence::create(
             {call(&P::sSiput), MoveBy::create(0.7f, Vec2(-15, 0)), MoveBy::create(0.5f, Vec2(5, 0))});
     };
-    siputMaho->runAction(Sequence::create({push(), push(), call(&P::sSiput), MoveBy::create(0.7f, Vec2(-15, 0)),
-                                           call(&P::sSiput), MoveBy::create(1.0f, Vec2(35, 0)),
-                                           call(&P::bSiputFinish)}));
+    siputMaho->runAction(
+        Sequence::create({push(), push(), call(&P::sSiput), MoveBy::create(0.7f, Vec2(-15, 0)), call(&P::sSiput),
+                          MoveBy::create(1.0f, Vec2(35, 0)), call(&P::bSiputFinish)}));
 }
 
 // 13.6 s: the beetle flies off to the left, rests, turns round (mirrored, through every
@@ -183,12 +183,12 @@ void SceneRead05::playAnimKumbang() {
 void SceneRead05::playAnimTupai() {
     readyTupai = false;
     auto leap = [] { return JumpBy::create(1.5f, Vec2(110, -270), 80, 1); };
-    tupai01->runAction(Sequence::create({FadeOut::create(0), leap(), FadeIn::create(0), DelayTime::create(0.5f),
-                                         FadeOut::create(0.5f), Place::create({71, 628}), FadeIn::create(0.5f),
-                                         call(&P::bTupaiFinish)}));
-    tupai02->runAction(Sequence::create({call(&P::sTupai1), FadeIn::create(0), leap(), call(&P::sTupai2),
-                                         FadeOut::create(0), DelayTime::create(1.0f), Place::create({80, 620}),
-                                         DelayTime::create(0.5f)}));
+    tupai01->runAction(
+        Sequence::create({FadeOut::create(0), leap(), FadeIn::create(0), DelayTime::create(0.5f), FadeOut::create(0.5f),
+                          Place::create({71, 628}), FadeIn::create(0.5f), call(&P::bTupaiFinish)}));
+    tupai02->runAction(
+        Sequence::create({call(&P::sTupai1), FadeIn::create(0), leap(), call(&P::sTupai2), FadeOut::create(0),
+                          DelayTime::create(1.0f), Place::create({80, 620}), DelayTime::create(0.5f)}));
 }
 
 // 1.2 s: the banana tree sways.

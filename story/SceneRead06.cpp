@@ -20,7 +20,7 @@ constexpr StoryPage::Params kPage{
     .number = 6,
     .music = "sfx/Shared/BS06",
     .delays = {3.7f, 5.2f, 4.2f, 3.5f},
-    .lines = {
+    .lines{
         "Monyet merasa iri melihat keberhasilan Kura-kura.",
         "Niat jahilnya nya timbul saat melihat Kura-kura merenung di bawah pohon pisang.",
         "Ia menawarkan bantuan untuk memetik pisang-pisang mereka.",
@@ -137,7 +137,9 @@ void SceneRead06::playAnimKuraCewek() {
     kuraGirlyBadan->runAction(jumpInPlace(0.7f, 15));
     kuraGirlyKepala->runAction(
         Sequence::create({call(&P::sBunga), jumpInPlace(0.7f, 15), DelayTime::create(0.2f), rock(7, 0.4f, 2)}));
-    auto jiggle = [] { return Sequence::create({MoveBy::create(0.4f, Vec2(5, -5)), MoveBy::create(0.4f, Vec2(-5, 5))}); };
+    auto jiggle = [] {
+        return Sequence::create({MoveBy::create(0.4f, Vec2(5, -5)), MoveBy::create(0.4f, Vec2(-5, 5))});
+    };
     kuraGirlyBros->runAction(Sequence::create({
         Spawn::create({RotateBy::create(0.9f, 360), jumpInPlace(0.9f, 15)}),
         call(&P::sKura3),
@@ -158,10 +160,15 @@ void SceneRead06::playAnimTikusTanah() {
         return Sequence::create({Place::create(place), call(&P::sTikus), rise(), DelayTime::create(0.5f), sink()});
     };
     tikusTanah->runAction(Sequence::create({
-        call(&P::sTikus), MoveBy::create(0.5f, Vec2(0, 10)), sink(),
+        call(&P::sTikus),
+        MoveBy::create(0.5f, Vec2(0, 10)),
+        sink(),
         peepAt({76, 517}),
         peepAt({326, 517}),
-        Place::create(Vec2(256, 507)), call(&P::sTikus), rise(), DelayTime::create(0.5f),
+        Place::create(Vec2(256, 507)),
+        call(&P::sTikus),
+        rise(),
+        DelayTime::create(0.5f),
         call(&P::bTikusTanahFinish),
     }));
 }

@@ -17,7 +17,7 @@ constexpr StoryPage::Params kPage{
     .number = 7,
     .music = "sfx/Shared/BS3",
     .delays = {5.2f, 6.0f, 4.7f, 4.0f},
-    .lines = {
+    .lines{
         "Sampai di puncak, Monyet memetik sebuah pisang lalu langsung memakannya.",
         "Hmm... pisang ini sungguh lezat. Sayang sekali bila harus dibagi ke Kura-kura.",
         "Karenanya, Monyet menghabiskan semua pisang itu sendirian saja.",
@@ -69,7 +69,8 @@ FiniteTimeAction* fall(float seconds) {
 
 // After a wait, a part fades out, is put back where it was at first, and fades in.
 FiniteTimeAction* backAfter(float wait, float fade, const Vec2& home) {
-    return Sequence::create({DelayTime::create(wait), FadeOut::create(fade), Place::create(home), FadeIn::create(fade)});
+    return Sequence::create(
+        {DelayTime::create(wait), FadeOut::create(fade), Place::create(home), FadeIn::create(fade)});
 }
 
 // The cluster shakes as the bananas come loose.
@@ -196,7 +197,7 @@ void SceneRead07::playAnimKulitPisang1() {
     monyetKepala->runAction(Sequence::create({call(&P::sMonyet), chewingHead()}));
     monyetMulut->runAction(Sequence::create({chewingMouth(), call(&P::bKulitPisang1Finish)}));
     pisang1->runAction(Sequence::create({fall(2.0f), call(&P::sPisangJatuh1)}));  // stays at (780, 127)
-    pisang4->runAction(fall(1.8f));                                              // stays at (749, 111)
+    pisang4->runAction(fall(1.8f));                                               // stays at (749, 111)
     pisangKeroyokan->runAction(clusterShakes());
 }
 
@@ -227,8 +228,8 @@ void SceneRead07::playAnimKulitPisang3() {
     pisang1->runAction(backAfter(1.8f, 0.3f, kBanana1));
     pisang2->runAction(backAfter(2.0f, 0.3f, kBanana2));
     pisang4->runAction(backAfter(2.1f, 0.3f, kBanana4));
-    pisang3->runAction(Sequence::create({fall(1.8f), call(&P::sPisangJatuh1), backAfter(0.4f, 0.3f, kBanana3),
-                                         call(&P::bKulitPisang3Finish)}));
+    pisang3->runAction(Sequence::create(
+        {fall(1.8f), call(&P::sPisangJatuh1), backAfter(0.4f, 0.3f, kBanana3), call(&P::bKulitPisang3Finish)}));
     pisangKeroyokan->runAction(clusterShakes());
 }
 

@@ -25,9 +25,10 @@ FiniteTimeAction* puff(const Vec2& delta, bool fadeAway = false) {
 // shakes and changes its look.
 void SceneRead07::playAnimKuraKura() {
     readyKuraKura = false;
-    kuraBiasaAsap1->runAction(Sequence::create({call(&P::sAsap), puff({-10, 10}), puff({10, -10}), call(&P::sAsap),
-                                                puff({-10, 10}), puff({10, -10}, true)}));
-    kuraBiasaAsap2->runAction(Sequence::create({puff({10, 10}), puff({-10, -10}), puff({10, 10}), puff({-10, -10}, true)}));
+    kuraBiasaAsap1->runAction(Sequence::create(
+        {call(&P::sAsap), puff({-10, 10}), puff({10, -10}), call(&P::sAsap), puff({-10, 10}), puff({10, -10}, true)}));
+    kuraBiasaAsap2->runAction(
+        Sequence::create({puff({10, 10}), puff({-10, -10}), puff({10, 10}), puff({-10, -10}, true)}));
     // Right cell, then back to the left one, 0.3 s each, with every shake.
     Animation* look = animationFromPath(kTurtleHeadSheet, {kTurtleHeadRight, kTurtleHeadLeft}, 0.3f);
     auto shake = [look](float seconds, const Vec2& delta) {
@@ -69,9 +70,9 @@ void SceneRead07::playAnimKuraCewek() {
 // his head peeps up.
 void SceneRead07::playAnimBuaya() {
     readyBuaya = false;
-    buayaKepala->runAction(Sequence::create({DelayTime::create(0.9f), call(&P::sBuaya), MoveBy::create(0.4f, Vec2(0, 10)),
-                                             DelayTime::create(0.4f), MoveBy::create(0.4f, Vec2(0, -10)),
-                                             call(&P::bBuayaFinish)}));
+    buayaKepala->runAction(
+        Sequence::create({DelayTime::create(0.9f), call(&P::sBuaya), MoveBy::create(0.4f, Vec2(0, 10)),
+                          DelayTime::create(0.4f), MoveBy::create(0.4f, Vec2(0, -10)), call(&P::bBuayaFinish)}));
     auto part = [](float open, float across, float settle) {
         return Sequence::create({RotateBy::create(0.5f, open), DelayTime::create(0.4f), RotateBy::create(0.5f, across),
                                  DelayTime::create(0.2f), RotateBy::create(0.5f, settle)});
@@ -101,8 +102,8 @@ void SceneRead07::playAnimAyam() {
 // it started.
 void SceneRead07::hopAndSpin(Sprite* flower, bool& ready, void (P::*note)(), void (P::*finish)()) {
     ready = false;
-    flower->runAction(
-        Sequence::create({call(note), Spawn::create({jumpInPlace(1.0f, 40), RotateBy::create(1.0f, 360)}), call(finish)}));
+    flower->runAction(Sequence::create(
+        {call(note), Spawn::create({jumpInPlace(1.0f, 40), RotateBy::create(1.0f, 360)}), call(finish)}));
 }
 
 void SceneRead07::playAnimBunga1() { hopAndSpin(bunga1, readyBunga1, &P::s1, &P::bBunga1Finish); }

@@ -13,7 +13,7 @@ constexpr StoryPage::Params kPage{
     .number = 8,
     .music = "sfx/Shared/BS2",
     .delays = {4.0f, 4.7f, 5.0f, 5.2f},
-    .lines = {
+    .lines{
         "Kura-kura pun sadar, ia telah ditipu oleh Monyet.",
         "Kali ini ia tidak bisa diam saja dan ingin memberi Monyet pelajaran.",
         "Dengan dibantu teman-temannya, Kura-kura mendorong pohon pisang tempat Monyet duduk.",
@@ -37,8 +37,8 @@ FiniteTimeAction* shiftScaling(float dx, float dy, float scale) {
 
 // A vein mark throbs twice at the straining turtle's head.
 FiniteTimeAction* throb() {
-    return Sequence::create({shiftScaling(4, -4, 1.5f), shiftScaling(-4, 4, 1), shiftScaling(4, -4, 1.5f),
-                             shiftScaling(-4, 4, 1)});
+    return Sequence::create(
+        {shiftScaling(4, -4, 1.5f), shiftScaling(-4, 4, 1), shiftScaling(4, -4, 1.5f), shiftScaling(-4, 4, 1)});
 }
 
 }  // namespace
@@ -103,13 +103,13 @@ void SceneRead08::playAnimKuraKura() {
     monyetBadan->runAction(Sequence::create({shift(6, -6), shift(-6, 6), shift(6, -6), shift(-6, 6)}));
     monyetMataKanan->runAction(Sequence::create(
         {shiftScaling(6, -6, 0.5f), shiftScaling(-6, 6, 1), shiftScaling(6, -6, 0.5f), shiftScaling(-6, 6, 1)}));
-    monyetMataKiri->runAction(Sequence::create({shiftScaling(6, -6, 1), shiftScaling(-6, 6, 0.5f),
-                                                shiftScaling(6, -6, 1), shiftScaling(-6, 6, 0.5f),
-                                                call(&P::bKuraKuraFinish)}));
+    monyetMataKiri->runAction(
+        Sequence::create({shiftScaling(6, -6, 1), shiftScaling(-6, 6, 0.5f), shiftScaling(6, -6, 1),
+                          shiftScaling(-6, 6, 0.5f), call(&P::bKuraKuraFinish)}));
     pisangGundalGandul->runAction(Sequence::create(
         {shiftTurning(6, -5, 7), shiftTurning(-6, 5, -7), shiftTurning(6, -5, 7), shiftTurning(-6, 5, -7)}));
-    pisangPohon->runAction(Sequence::create(
-        {call(&P::sPisangPohon), turn(2), turn(-2), call(&P::sPisangPohon), turn(2), turn(-2)}));
+    pisangPohon->runAction(
+        Sequence::create({call(&P::sPisangPohon), turn(2), turn(-2), call(&P::sPisangPohon), turn(2), turn(-2)}));
 }
 
 // 2.0 s: the monkey clings on, rolling his eyes; he ends where he began, both eyes whole.
@@ -120,23 +120,28 @@ void SceneRead08::playAnimMonyet() {
     monyetBadan->runAction(Sequence::create({call(&P::sMonyet), shift(-5, -7), shift(5, 7), call(&P::sMonyet),
                                              shift(-5, -7), shift(9, 10), shift(-4, -3), call(&P::bMonyetFinish)}));
     monyetMataKanan->runAction(Sequence::create({
-        call(&P::sMata), shiftScaling(-5, -7, 0.5f),
-        call(&P::sMata), shiftScaling(5, 7, 1),
-        call(&P::sMata), shiftScaling(-5, -7, 0.5f),
-        call(&P::sMata), shiftScaling(9, 10, 1.3f),
-        call(&P::sMata), shiftScaling(-4, -3, 1),
+        call(&P::sMata),
+        shiftScaling(-5, -7, 0.5f),
+        call(&P::sMata),
+        shiftScaling(5, 7, 1),
+        call(&P::sMata),
+        shiftScaling(-5, -7, 0.5f),
+        call(&P::sMata),
+        shiftScaling(9, 10, 1.3f),
+        call(&P::sMata),
+        shiftScaling(-4, -3, 1),
     }));
-    monyetMataKiri->runAction(Sequence::create({shiftScaling(-5, -7, 1), shiftScaling(5, 7, 0.5f),
-                                                shiftScaling(-5, -7, 1), shiftScaling(9, 10, 0.5f),
-                                                shiftScaling(-4, -3, 1)}));
+    monyetMataKiri->runAction(
+        Sequence::create({shiftScaling(-5, -7, 1), shiftScaling(5, 7, 0.5f), shiftScaling(-5, -7, 1),
+                          shiftScaling(9, 10, 0.5f), shiftScaling(-4, -3, 1)}));
 }
 
 // 1.8 s: the bunch swings about its top edge and hangs upright again.
 void SceneRead08::playAnimPisang() {
     readyKuraKura = readyPisang = false;
-    pisangGundalGandul->runAction(Sequence::create({call(&P::sPisangBuah), turn(10, 0.3f), turn(-20), turn(20),
-                                                    call(&P::sPisangBuah), turn(-20), turn(10, 0.3f),
-                                                    call(&P::bPisangFinish)}));
+    pisangGundalGandul->runAction(
+        Sequence::create({call(&P::sPisangBuah), turn(10, 0.3f), turn(-20), turn(20), call(&P::sPisangBuah), turn(-20),
+                          turn(10, 0.3f), call(&P::bPisangFinish)}));
 }
 
 void SceneRead08::bKuraKuraFinish() {

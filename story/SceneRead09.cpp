@@ -16,7 +16,7 @@ constexpr StoryPage::Params kPage{
     .number = 9,
     .music = "sfx/Shared/BS01",
     .delays = {3.7f, 3.7f, 4.0f, 4.2f},
-    .lines = {
+    .lines{
         "Monyet merasa sangat kesakitan setelah jatuh dari pohon.",
         "Namun, Kura-Kura sahabatnya tidak mau menolongnya lagi.",
         "Kura-kura berjalan meninggalkan Monyet bersama teman-temannya.",
@@ -46,8 +46,8 @@ FiniteTimeAction* reappearAt(const Vec2& home) {
 
 // The rabbit's and the squirrel's hop to the right and slide back.
 FiniteTimeAction* hop() {
-    return Sequence::create({JumpBy::create(0.5f, Vec2(10, 0), 10, 1), DelayTime::create(0.4f),
-                             MoveBy::create(0.5f, Vec2(-10, 0))});
+    return Sequence::create(
+        {JumpBy::create(0.5f, Vec2(10, 0), 10, 1), DelayTime::create(0.4f), MoveBy::create(0.5f, Vec2(-10, 0))});
 }
 
 FiniteTimeAction* turn(float degrees, float seconds) { return RotateBy::create(seconds, degrees); }
@@ -109,7 +109,10 @@ void SceneRead09::playAnimMonyet() {
         DelayTime::create(1),
         call(&P::sMonyet2),
         Spawn::create({FadeIn::create(0.4f), rise(5)}),
-        rise(-5), rise(5), rise(-5), rise(5),
+        rise(-5),
+        rise(5),
+        rise(-5),
+        rise(5),
         Spawn::create({FadeOut::create(0.4f), rise(-5)}),
         Place::create(Vec2(767, 373)),
         call(&P::bMonyetFinish),
@@ -130,27 +133,27 @@ void SceneRead09::playAnimKuraKura() {
     readyKuraKura = false;
     kuraBiasaBadan->runAction(Sequence::create({DelayTime::create(1), walk(12), reappearAt(Vec2(483, 189))}));
     Animation* lookRound = animationFromPath(kHeadSheet, {kHeadRound, kHeadAhead}, 0.5f);
-    kuraBiasaKepala->runAction(Sequence::create({call(&P::sKura1_1), Animate::create(lookRound), call(&P::sKura3),
-                                                 call(&P::sJalan1), walk(12), reappearAt(Vec2(390, 260)),
-                                                 call(&P::bKuraKuraFinish)}));
+    kuraBiasaKepala->runAction(
+        Sequence::create({call(&P::sKura1_1), Animate::create(lookRound), call(&P::sKura3), call(&P::sJalan1), walk(12),
+                          reappearAt(Vec2(390, 260)), call(&P::bKuraKuraFinish)}));
 }
 
 // 8.1 s: the sporty turtle shakes his head and walks off. His head comes back 4 points
 // right of and below where it first stood, and walks from there ever after.
 void SceneRead09::playAnimKuraTopi() {
     readyKuraTopi = false;
-    kuraSportyKepala->runAction(Sequence::create({call(&P::sKura2), turn(10, 0.4f), turn(-10, 0.4f), turn(10, 0.4f),
-                                                  turn(-10, 0.4f), call(&P::sJalan2), walk(10),
-                                                  reappearAt(Vec2(294, 218)), call(&P::bKuraTopiFinish)}));
+    kuraSportyKepala->runAction(
+        Sequence::create({call(&P::sKura2), turn(10, 0.4f), turn(-10, 0.4f), turn(10, 0.4f), turn(-10, 0.4f),
+                          call(&P::sJalan2), walk(10), reappearAt(Vec2(294, 218)), call(&P::bKuraTopiFinish)}));
     kuraSportyBadan->runAction(Sequence::create({DelayTime::create(1.6f), walk(10), reappearAt(Vec2(357, 237))}));
 }
 
 // 6.5 s: the girl turtle tilts her head, then walks off.
 void SceneRead09::playAnimKuraCewek() {
     readyKuraCewek = false;
-    kuraGirlyKepala->runAction(Sequence::create({call(&P::sKura1), turn(10, 0.4f), DelayTime::create(0.4f),
-                                                 turn(-10, 0.4f), call(&P::sJalan3), walk(8),
-                                                 reappearAt(Vec2(113, 267)), call(&P::bKuraCewekFinish)}));
+    kuraGirlyKepala->runAction(
+        Sequence::create({call(&P::sKura1), turn(10, 0.4f), DelayTime::create(0.4f), turn(-10, 0.4f), call(&P::sJalan3),
+                          walk(8), reappearAt(Vec2(113, 267)), call(&P::bKuraCewekFinish)}));
     kuraGirlyBadan->runAction(Sequence::create({DelayTime::create(1.2f), walk(8), reappearAt(Vec2(195, 252))}));
 }
 

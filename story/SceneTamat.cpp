@@ -97,9 +97,9 @@ void SceneTamat::startMascot() {
     mascot = spriteFromPath(kMascotSheet, open);
     mascot->setPosition(130, 200);
     Animation* blinking = animationFromPath(kMascotSheet, {open, open, open, open, open, blink}, kCellSeconds);
-    FiniteTimeAction* hopping =
-        Sequence::create({MoveBy::create(0.4f, Vec2(0, 30)), EaseBounceOut::create(MoveBy::create(0.4f, Vec2(0, -30))),
-                          DelayTime::create(0.2f)});
+    FiniteTimeAction* hopping = Sequence::create({MoveBy::create(0.4f, Vec2(0, 30)),
+                                                  EaseBounceOut::create(MoveBy::create(0.4f, Vec2(0, -30))),
+                                                  DelayTime::create(0.2f)});
     mascot->runAction(RepeatForever::create(Spawn::create({Animate::create(blinking), hopping})));
 }
 
@@ -111,11 +111,11 @@ void SceneTamat::startGrandmother() {
     grandmother->setPosition(866, 143);
     grandmother->setAnchorPoint(Vec2(0.5f, 0.2f));
     grandmother->setRotation(kGrandmotherTilt);
-    Animation* blinking =
-        animationFromPath(kGrandmotherSheet, {open, open, blink, open, open, open, open, open}, kCellSeconds);
-    FiniteTimeAction* swaying = Sequence::create(
-        {RotateBy::create(0.5f, -2 * kGrandmotherTilt), DelayTime::create(0.3f),
-         RotateBy::create(0.5f, 2 * kGrandmotherTilt)});
+    Animation* blinking = animationFromPath(kGrandmotherSheet, {open, open, blink, open, open, open, open, open},
+                                            kCellSeconds);
+    FiniteTimeAction* swaying = Sequence::create({RotateBy::create(0.5f, -2 * kGrandmotherTilt),
+                                                  DelayTime::create(0.3f),
+                                                  RotateBy::create(0.5f, 2 * kGrandmotherTilt)});
     grandmother->runAction(RepeatForever::create(Spawn::create({Animate::create(blinking), swaying})));
 }
 

@@ -39,9 +39,12 @@ void StoryPage::enableWayTo(eng::MenuItemSprite* button, const Exit& exit) {
 // The target is built, and starts its own sound, before the transition begins.
 void StoryPage::afterClosing() {
     switch (closeTarget) {
-        case CloseTarget::Home: return leaveBy({Destination::Menu, Way::Fade}, false);
-        case CloseTarget::Previous: return leaveBy(params.previous, true);
-        case CloseTarget::Next: return leaveBy(params.next, false);
+        case CloseTarget::Home:
+            return leaveBy({Destination::Menu, Way::Fade}, false);
+        case CloseTarget::Previous:
+            return leaveBy(params.previous, true);
+        case CloseTarget::Next:
+            return leaveBy(params.next, false);
     }
 }
 

@@ -29,7 +29,8 @@ void StoryPage::sVoice() {
 // colours stay as they are.
 void StoryPage::sVoiceLine(int index) {
     if (!CustomVar::playVoice) return;
-    for (int i = 0; i < kLineCount; ++i) narrationLine(i)->setColor(i == index ? eng::Color3B::RED : eng::Color3B::BLACK);
+    for (int i = 0; i < kLineCount; ++i)
+        narrationLine(i)->setColor(i == index ? eng::Color3B::RED : eng::Color3B::BLACK);
     char voice[16];
     std::snprintf(voice, sizeof voice, "sfx/vid%02d%c", params.number, 'a' + index);
     voiceId[static_cast<std::size_t>(index)] = playSound(voice);

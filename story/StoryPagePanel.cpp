@@ -29,6 +29,7 @@ void StoryPage::slidePanel() {
     for (const auto& [node, places] : sliding) node->stopAllActions();
     const bool show = toggleNaration->getSelectedIndex() == kPanelShown;
     if (show == CustomVar::showNaration) return;
-    for (const auto& [node, places] : sliding) node->runAction(eng::MoveTo::create(kPanelSlideDuration, places.at(show)));
+    for (const auto& [node, places] : sliding)
+        node->runAction(eng::MoveTo::create(kPanelSlideDuration, places.at(show)));
     CustomVar::showNaration = show;
 }

@@ -19,7 +19,8 @@ bool StoryPage::onTouchBegan(eng::Touch* touch, eng::Event*) {
 
 void StoryPage::tapPictures(const eng::Vec2& at) {
     for (const TapTarget& target : tapTargets) {
-        const bool ready = std::all_of(target.ready.begin(), target.ready.end(), [](const bool* flag) { return *flag; });
+        const bool ready = std::all_of(target.ready.begin(), target.ready.end(),
+                                       [](const bool* flag) { return *flag; });
         if (ready && target.rect.containsPoint(at)) return target.play();
     }
 }

@@ -42,8 +42,7 @@ Sequence* Sequence::createFrom(std::span<FiniteTimeAction* const> actions) {
     return s;
 }
 
-Sequence::Sequence(std::vector<Step> steps)
-    : ActionInterval(endOf(steps), Drives::Others), _steps(std::move(steps)) {
+Sequence::Sequence(std::vector<Step> steps) : ActionInterval(endOf(steps), Drives::Others), _steps(std::move(steps)) {
     for (auto& step : _steps) {
         step.action->retain();
         step.limit = std::min(step.start + step.action->getExactDuration() - kActionTimeEpsilon,
@@ -124,8 +123,7 @@ Spawn* Spawn::createFrom(std::span<FiniteTimeAction* const> actions) {
     return s;
 }
 
-Spawn::Spawn(std::vector<Part> parts)
-    : ActionInterval(longestOf(parts), Drives::Others), _parts(std::move(parts)) {
+Spawn::Spawn(std::vector<Part> parts) : ActionInterval(longestOf(parts), Drives::Others), _parts(std::move(parts)) {
     for (auto& part : _parts) {
         part.action->retain();
         // Ends with its own length, and at the latest with the spawn's.
@@ -257,9 +255,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     return r;
 }
 
-RepeatForever::RepeatForever(FiniteTimeAction* action) : _inner(action) {
-    _inner->retain();
-}
+RepeatForever::RepeatForever(FiniteTimeAction* action) : _inner(action) { _inner->retain(); }
 
 RepeatForever::~RepeatForever() { _inner->release(); }
 

@@ -14,9 +14,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     float length() const { return std::sqrt(x * x + y * y); }
     float distance(const Vec2& o) const { return (*this - o).length(); }
@@ -68,7 +80,7 @@ struct AffineTransform {
     constexpr Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after other: first other, then this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // False when the transform squashes everything onto a line or a point (a zero scale).
@@ -84,8 +96,10 @@ struct AffineTransform {
                      apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};
         float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
         for (const auto& q : p) {
-            minX = std::fmin(minX, q.x); maxX = std::fmax(maxX, q.x);
-            minY = std::fmin(minY, q.y); maxY = std::fmax(maxY, q.y);
+            minX = std::fmin(minX, q.x);
+            maxX = std::fmax(maxX, q.x);
+            minY = std::fmin(minY, q.y);
+            maxY = std::fmax(maxY, q.y);
         }
         return {minX, minY, maxX - minX, maxY - minY};
     }

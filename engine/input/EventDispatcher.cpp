@@ -91,9 +91,12 @@ std::vector<T*> EventDispatcher::ordered() const {
     for (auto* l : _listeners) {
         auto* typed = dynamic_cast<T*>(l);
         if (!typed) continue;
-        if (l->_node) graph.push_back(typed);
-        else if (l->_fixedPriority < 0) fixedLow.push_back(typed);
-        else fixedHigh.push_back(typed);
+        if (l->_node)
+            graph.push_back(typed);
+        else if (l->_fixedPriority < 0)
+            fixedLow.push_back(typed);
+        else
+            fixedHigh.push_back(typed);
     }
     auto byPriority = [](const T* a, const T* b) { return a->_fixedPriority < b->_fixedPriority; };
     std::stable_sort(fixedLow.begin(), fixedLow.end(), byPriority);
@@ -167,7 +170,7 @@ void EventDispatcher::forward(int id, Phase phase, const Vec2& location, const V
     for (auto* l : held.items) {
         if (!live(l)) continue;
         event._currentTarget = l->_node;
-        auto& handler = phase == Phase::Moved ? l->onTouchMoved
+        auto& handler = phase == Phase::Moved   ? l->onTouchMoved
                         : phase == Phase::Ended ? l->onTouchEnded
                                                 : l->onTouchCancelled;
         if (handler) handler(touch, &event);

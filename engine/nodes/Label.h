@@ -52,7 +52,10 @@ public:
     float getMaxLineWidth() const { return _maxLineWidth; }
     void setOverflow(Overflow overflow);
     Overflow getOverflow() const { return _overflow; }
-    void setAlignment(TextHAlignment h, TextVAlignment v) { _hAlignment = h; _vAlignment = v; }
+    void setAlignment(TextHAlignment h, TextVAlignment v) {
+        _hAlignment = h;
+        _vAlignment = v;
+    }
     void setHorizontalAlignment(TextHAlignment h) { _hAlignment = h; }
     TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
     void setVerticalAlignment(TextVAlignment v) { _vAlignment = v; }

@@ -37,7 +37,7 @@ private:
 
     RefPtr<EventListenerTouchOneByOne> _listener;
     RefPtr<MenuItem> _pressed;  // held: a callback may take the item away meanwhile
-    bool _tracking = false;  // one finger at a time
+    bool _tracking = false;     // one finger at a time
     int _touchId = 0;
     bool _enabled = true;
 };

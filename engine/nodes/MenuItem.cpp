@@ -80,8 +80,10 @@ void MenuItemSprite::setEnabled(bool enabled) {
 
 void MenuItemSprite::showImages() {
     Node* shown = _normal;
-    if (!_enabled && _disabled) shown = _disabled;
-    else if (_enabled && _selected && _selectedImage) shown = _selectedImage;
+    if (!_enabled && _disabled)
+        shown = _disabled;
+    else if (_enabled && _selected && _selectedImage)
+        shown = _selectedImage;
     for (Node* image : {_normal, _selectedImage, _disabled})
         if (image) image->setVisible(image == shown);
 }

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engine/actions/Action.h"
-#include "engine/base/Log.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -346,8 +346,8 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
 
 void Node::scheduleUpdate() {
-    Director::getInstance()->getScheduler()->schedule(this, [this](float dt) { update(dt); }, 0, REPEAT_FOREVER, 0,
-                                                      "__update");
+    Director::getInstance()->getScheduler()->schedule(
+        this, [this](float dt) { update(dt); }, 0, REPEAT_FOREVER, 0, "__update");
 }
 
 void Node::unscheduleUpdate() { unschedule("__update"); }

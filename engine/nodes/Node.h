@@ -40,7 +40,9 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     template <typename T>
-    T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
+    T getChildByTag(int tag) const {
+        return dynamic_cast<T>(getChildByTag(tag));
+    }
     const std::vector<Node*>& getChildren() const { return _children; }
     size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
@@ -65,7 +67,10 @@ public:
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return _contentSize; }
     void setScale(float scale) { _scaleX = _scaleY = scale; }
-    void setScale(float scaleX, float scaleY) { _scaleX = scaleX; _scaleY = scaleY; }
+    void setScale(float scaleX, float scaleY) {
+        _scaleX = scaleX;
+        _scaleY = scaleY;
+    }
     void setScaleX(float s) { _scaleX = s; }
     void setScaleY(float s) { _scaleY = s; }
     // The x scale; callers that use one scale keep both equal.

@@ -11,8 +11,14 @@ Vec2 clampedToUnit(const Vec2& v) { return {std::clamp(v.x, 0.0f, 1.0f), std::cl
 std::pair<float, float> shownSpan(float midpoint, float rate, float fraction) {
     const float length = (1.0f - rate) + rate * fraction;
     float from = midpoint - length / 2, to = midpoint + length / 2;
-    if (from < 0) { to -= from; from = 0; }
-    if (to > 1) { from -= to - 1; to = 1; }
+    if (from < 0) {
+        to -= from;
+        from = 0;
+    }
+    if (to > 1) {
+        from -= to - 1;
+        to = 1;
+    }
     return {from, to};
 }
 }  // namespace

@@ -37,7 +37,9 @@ bool Sprite::init() {
     return true;
 }
 
-bool Sprite::initWithFile(const std::string& file) { return initWithTexture(TextureCache::getInstance().addImage(file)); }
+bool Sprite::initWithFile(const std::string& file) {
+    return initWithTexture(TextureCache::getInstance().addImage(file));
+}
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
     return initWithTexture(TextureCache::getInstance().addImage(file), rect);

@@ -23,8 +23,7 @@ std::optional<Rect> parseRect(const char* text) {
 
 // The value element after <key>name</key> in a plist dictionary.
 XMLElement* valueOf(XMLElement* dict, const char* name) {
-    for (XMLElement* key = dict ? dict->FirstChildElement("key") : nullptr; key;
-         key = key->NextSiblingElement("key")) {
+    for (XMLElement* key = dict ? dict->FirstChildElement("key") : nullptr; key; key = key->NextSiblingElement("key")) {
         if (key->GetText() && std::string(key->GetText()) == name) return key->NextSiblingElement();
     }
     return nullptr;

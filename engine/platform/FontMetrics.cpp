@@ -168,8 +168,7 @@ float lineHeightOf(FT_Face face) {
 
 }  // namespace
 
-Size FontMetrics::measure(const std::string& fontPath, float pointSize, const std::string& utf8Text,
-                          float maxWidth) {
+Size FontMetrics::measure(const std::string& fontPath, float pointSize, const std::string& utf8Text, float maxWidth) {
     if (utf8Text.empty()) return {};
     FT_Face face = cache().face(fontPath, pointSize);
     if (!face) return {};

@@ -16,11 +16,10 @@ namespace eng {
 class FontMetrics {
 public:
     // A relative font path resolves against the search path.
-    static Size measure(const std::string& fontPath, float pointSize, const std::string& utf8Text,
-                        float maxWidth = 0);
+    static Size measure(const std::string& fontPath, float pointSize, const std::string& utf8Text, float maxWidth = 0);
     // The lines the text breaks into, as measure() breaks them; empty without the font.
-    static std::vector<std::u32string> lines(const std::string& fontPath, float pointSize,
-                                             const std::string& utf8Text, float maxWidth = 0);
+    static std::vector<std::u32string> lines(const std::string& fontPath, float pointSize, const std::string& utf8Text,
+                                             float maxWidth = 0);
     // The cached face at this size, for drawing the text; null without the font.
     static FT_FaceRec_* face(const std::string& fontPath, float pointSize);
     // Distance between baselines, ascender to descender; 0 without the font.

@@ -53,7 +53,7 @@ std::optional<ImageHeader> readJpegSize(std::istream& in) {
         while (marker == 0xFF)
             if (!readBytes(in, &marker, 1)) return std::nullopt;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;          // image data before any frame
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;           // image data before any frame
         uint8_t length[2];
         if (!readBytes(in, length, 2) || bigEndian(length, 2) < 2) return std::nullopt;
         if (isStartOfFrame(marker)) {
@@ -98,8 +98,8 @@ std::optional<DecodedImage> decodeImage(std::span<const uint8_t> bytes) {
         return std::nullopt;
     }
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels,
+                                            4);
     if (!pixels) {
         log("ImageInfo: cannot decode picture: %s", stbi_failure_reason());
         return std::nullopt;

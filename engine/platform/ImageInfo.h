@@ -26,7 +26,8 @@ struct DecodedImage {
 
 // Empty when the bytes are not a PNG or JPEG with a readable, non-zero size.
 std::optional<ImageHeader> readImageHeader(std::span<const uint8_t> bytes);
-// Reads only as far as the size (a relative path resolves like FileUtils'); empty (and logged) when the file is missing or not a picture.
+// Reads only as far as the size (a relative path resolves like FileUtils'); empty (and logged) when the file is missing
+// or not a picture.
 std::optional<ImageHeader> readImageHeaderFromFile(const std::string& fullPath);
 
 // Empty (and logged) when the data cannot be decoded.

@@ -58,13 +58,17 @@ template <>
 struct Result<void> {
     static constexpr const char* code = "V";
     template <class... J>
-    static void call(JNIEnv* env, jclass c, jmethodID m, J... args) { env->CallStaticVoidMethod(c, m, args...); }
+    static void call(JNIEnv* env, jclass c, jmethodID m, J... args) {
+        env->CallStaticVoidMethod(c, m, args...);
+    }
 };
 template <>
 struct Result<bool> {
     static constexpr const char* code = "Z";
     template <class... J>
-    static jboolean call(JNIEnv* env, jclass c, jmethodID m, J... args) { return env->CallStaticBooleanMethod(c, m, args...); }
+    static jboolean call(JNIEnv* env, jclass c, jmethodID m, J... args) {
+        return env->CallStaticBooleanMethod(c, m, args...);
+    }
     // Only JNI true (exactly 1) counts as true.
     static bool toNative(JNIEnv*, jboolean raw) { return raw == JNI_TRUE; }
     static void discard(JNIEnv*, jboolean) {}
@@ -74,7 +78,9 @@ template <>
 struct Result<int> {
     static constexpr const char* code = "I";
     template <class... J>
-    static jint call(JNIEnv* env, jclass c, jmethodID m, J... args) { return env->CallStaticIntMethod(c, m, args...); }
+    static jint call(JNIEnv* env, jclass c, jmethodID m, J... args) {
+        return env->CallStaticIntMethod(c, m, args...);
+    }
     static int toNative(JNIEnv*, jint raw) { return raw; }
     static void discard(JNIEnv*, jint) {}
     static int fallback() { return 0; }
@@ -83,7 +89,9 @@ template <>
 struct Result<float> {
     static constexpr const char* code = "F";
     template <class... J>
-    static jfloat call(JNIEnv* env, jclass c, jmethodID m, J... args) { return env->CallStaticFloatMethod(c, m, args...); }
+    static jfloat call(JNIEnv* env, jclass c, jmethodID m, J... args) {
+        return env->CallStaticFloatMethod(c, m, args...);
+    }
     static float toNative(JNIEnv*, jfloat raw) { return raw; }
     static void discard(JNIEnv*, jfloat) {}
     static float fallback() { return 0.0f; }
@@ -92,7 +100,9 @@ template <>
 struct Result<std::string> {
     static constexpr const char* code = "Ljava/lang/String;";
     template <class... J>
-    static jobject call(JNIEnv* env, jclass c, jmethodID m, J... args) { return env->CallStaticObjectMethod(c, m, args...); }
+    static jobject call(JNIEnv* env, jclass c, jmethodID m, J... args) {
+        return env->CallStaticObjectMethod(c, m, args...);
+    }
     static std::string toNative(JNIEnv* env, jobject raw) {
         std::string text = JniHelper::toStdString(env, static_cast<jstring>(raw));
         discard(env, raw);
@@ -147,8 +157,10 @@ R callStatic(const char* classPath, const char* methodName, A... args) {
     const std::string sig = signature<R, A...>();
     JniMethodInfo info;
     if (!JniHelper::getStaticMethodInfo(info, classPath, methodName, sig.c_str())) {
-        if constexpr (std::is_void_v<R>) return;
-        else return Result<R>::fallback();
+        if constexpr (std::is_void_v<R>)
+            return;
+        else
+            return Result<R>::fallback();
     }
     JniHelper::reportCall(classPath, methodName, sig.c_str(), describeArgs(args...));
     CallScope scope(info);

@@ -26,8 +26,7 @@ uint32_t checksum(std::string_view bytes) {
 template <typename Number>
 bool takeNumber(std::string_view& text, char end, Number& value, int base = 10) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (ec != std::errc() || ptr == text.data() || ptr == text.data() + text.size() || *ptr != end)
-        return false;
+    if (ec != std::errc() || ptr == text.data() || ptr == text.data() + text.size() || *ptr != end) return false;
     text.remove_prefix(static_cast<size_t>(ptr - text.data()) + 1);
     return true;
 }

@@ -118,9 +118,7 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     return defaultValue;
 }
 
-int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
-    return parseOr(find(key), defaultValue);
-}
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) { return parseOr(find(key), defaultValue); }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
     return parseOr(find(key), defaultValue);

@@ -83,9 +83,9 @@ std::vector<uint8_t> ZipFile::getFileData(const std::string& name, bool* ok) {
     std::vector<uint8_t> data;
     const Entry* entry = isOpen() ? find(name) : nullptr;
     const bool read = entry && readEntry(static_cast<size_t>(entry - _entries.data()), [&](const uint8_t* p, size_t n) {
-        data.insert(data.end(), p, p + n);
-        return true;
-    });
+                          data.insert(data.end(), p, p + n);
+                          return true;
+                      });
     if (!read) {
         log(entry ? "ZipFile: cannot read %s from %s" : "ZipFile: no entry %s in %s", name.c_str(), _path.c_str());
         data.clear();

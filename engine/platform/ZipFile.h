@@ -20,8 +20,7 @@ public:
     using ChunkSink = std::function<bool(const uint8_t* data, size_t size)>;
     static constexpr size_t kChunkSize = 8192;
 
-    explicit ZipFile(const std::string& zipFullPath, const std::string& filter = "",
-                     const std::string& password = "");
+    explicit ZipFile(const std::string& zipFullPath, const std::string& filter = "", const std::string& password = "");
     ~ZipFile();
     ZipFile(const ZipFile&) = delete;
     ZipFile& operator=(const ZipFile&) = delete;

@@ -53,12 +53,11 @@ bool ZipWriter::add(const std::string& name, std::span<const uint8_t> bytes, con
     const bool encrypted = !password.empty() && !name.ends_with("/");
     if (encrypted) stored = encryptZipEntry(stored, password, static_cast<uint8_t>(crc >> 24), randomSalt());
     zip_fileinfo info{};
-    const bool added =
-        zipOpenNewFileInZip4_64(_zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
-                                Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                0, encrypted ? 1 : 0, 0) == ZIP_OK &&
-        zipWriteInFileInZip(_zip, stored.data(), static_cast<unsigned>(stored.size())) == ZIP_OK &&
-        zipCloseFileInZipRaw64(_zip, bytes.size(), crc) == ZIP_OK;
+    const bool added = zipOpenNewFileInZip4_64(_zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
+                                               Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                               nullptr, 0, 0, encrypted ? 1 : 0, 0) == ZIP_OK &&
+                       zipWriteInFileInZip(_zip, stored.data(), static_cast<unsigned>(stored.size())) == ZIP_OK &&
+                       zipCloseFileInZipRaw64(_zip, bytes.size(), crc) == ZIP_OK;
     _ok = _ok && added;
     return added;
 }

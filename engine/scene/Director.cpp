@@ -40,9 +40,7 @@ void Director::setOpenGLView(GLView* view) {
     _view = view;
 }
 
-Size Director::getWinSize() const {
-    return _view ? _view->getDesignResolutionSize() : GLView::getDefaultFrameSize();
-}
+Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : GLView::getDefaultFrameSize(); }
 
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
 

@@ -37,7 +37,7 @@ private:
         std::string key;
         Callback callback;
         float interval;
-        unsigned repeat;   // ticks after the first
+        unsigned repeat;  // ticks after the first
         float delay;
         double elapsed = 0;    // toward the next tick
         double sinceTick = 0;  // what the callback is told

@@ -40,9 +40,7 @@ class AttachmentLoader {
 public:
     // The atlas may be null: then no attachment resolves.
     explicit AttachmentLoader(const SkeletonAtlas* atlas) : _atlas(atlas) {}
-    const AtlasRegion* findRegion(const std::string& name) const {
-        return _atlas ? _atlas->findRegion(name) : nullptr;
-    }
+    const AtlasRegion* findRegion(const std::string& name) const { return _atlas ? _atlas->findRegion(name) : nullptr; }
 
 private:
     const SkeletonAtlas* _atlas;

@@ -147,7 +147,8 @@ std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& 
     }
     auto data = std::make_unique<SkeletonData>();
     try {
-        if (const Json* skeleton = member(doc, "skeleton")) data->name = text(object(*skeleton, "\"skeleton\""), "name", false, "\"skeleton\"");
+        if (const Json* skeleton = member(doc, "skeleton"))
+            data->name = text(object(*skeleton, "\"skeleton\""), "name", false, "\"skeleton\"");
         readBones(doc, _scale, *data);
         readSlots(doc, _loader, *data);
         readAnimations(doc, *data);

@@ -18,7 +18,7 @@ struct BoneData {
 struct SlotData {
     std::string name;
     int bone = 0;
-    std::string attachment;             // empty for none
+    std::string attachment;               // empty for none
     const AtlasRegion* region = nullptr;  // the attachment's region, in the reader's atlas
 };
 

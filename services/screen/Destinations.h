@@ -9,12 +9,26 @@
 
 enum class Destination {
     Menu,
-    Page1, Page2, Page3, Page4, Page5, Page6, Page7, Page8, Page9,
+    Page1,
+    Page2,
+    Page3,
+    Page4,
+    Page5,
+    Page6,
+    Page7,
+    Page8,
+    Page9,
     Ending,
     // The games in the hub's order, which is also GlobalVar::resultsGame's numbering.
-    SpellTheWord, TapTheMonkey, FindTheDifferences, Maze,
+    SpellTheWord,
+    TapTheMonkey,
+    FindTheDifferences,
+    Maze,
     Result,
-    ParentalGate, Settings, AppsWebView, ExitScreen,
+    ParentalGate,
+    Settings,
+    AppsWebView,
+    ExitScreen,
     Count,
 };
 

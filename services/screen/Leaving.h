@@ -43,7 +43,7 @@ private:
 struct ClosingStep {
     enum class Kind { StopActions, StopEffects, StopMusic, StopTimer, Run };
     Kind kind;
-    std::string timer = {};            // StopTimer: the schedule key
+    std::string timer = {};          // StopTimer: the schedule key
     std::function<void()> run = {};  // Run
 };
 using Closing = std::vector<ClosingStep>;

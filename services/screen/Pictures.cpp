@@ -39,6 +39,7 @@ eng::Animation* animationFromPath(const std::string& path, const std::vector<eng
     // The part showing this sheet has already reported it missing.
     eng::Texture2D* sheet = eng::TextureCache::getInstance().addImage(path);
     std::vector<eng::SpriteFrame*> frames;
-    for (const eng::Rect& cell : cells) frames.push_back(sheet ? eng::SpriteFrame::createWithTexture(sheet, cell) : nullptr);
+    for (const eng::Rect& cell : cells)
+        frames.push_back(sheet ? eng::SpriteFrame::createWithTexture(sheet, cell) : nullptr);
     return eng::Animation::createWithSpriteFrames(frames, delay, loops);
 }

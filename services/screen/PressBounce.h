@@ -41,6 +41,5 @@ public:
     static constexpr float kDuration = 0.5f;
 
     // The bounce, then a callback step that runs afterBounce (none: the bounce alone).
-    static eng::FiniteTimeAction* create(std::function<void()> afterBounce,
-                                         const BounceShape& shape = bounces::kPress);
+    static eng::FiniteTimeAction* create(std::function<void()> afterBounce, const BounceShape& shape = bounces::kPress);
 };

@@ -54,10 +54,15 @@ void Screen::leave(Destination to, const Passage& by, const Closing& closing) {
 
 void Screen::run(const ClosingStep& step) {
     switch (step.kind) {
-        case ClosingStep::Kind::StopActions: return stopAllActions();
-        case ClosingStep::Kind::StopEffects: return LumoAudio::stopAllEffects();
-        case ClosingStep::Kind::StopMusic: return LumoAudio::stopBackgroundMusic();
-        case ClosingStep::Kind::StopTimer: return unschedule(step.timer);
-        case ClosingStep::Kind::Run: return step.run();
+        case ClosingStep::Kind::StopActions:
+            return stopAllActions();
+        case ClosingStep::Kind::StopEffects:
+            return LumoAudio::stopAllEffects();
+        case ClosingStep::Kind::StopMusic:
+            return LumoAudio::stopBackgroundMusic();
+        case ClosingStep::Kind::StopTimer:
+            return unschedule(step.timer);
+        case ClosingStep::Kind::Run:
+            return step.run();
     }
 }

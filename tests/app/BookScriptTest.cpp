@@ -26,7 +26,9 @@ std::string pageName(int page) {
 
 // The splash, the hub, then the pages from `first` on as far as they are built.
 std::vector<TimedEvent> expectedReading(int first) {
-    std::vector<TimedEvent> road{{0, "scene", "SceneSplash"}, {10, "transition", "fade"}, {10, "scene", "SceneMenu"},
+    std::vector<TimedEvent> road{{0, "scene", "SceneSplash"},
+                                 {10, "transition", "fade"},
+                                 {10, "scene", "SceneMenu"},
                                  {kFirstPageEnters, "transition", "fade"},
                                  {kFirstPageEnters, "scene", pageName(first)}};
     double t = kFirstPageEnters;

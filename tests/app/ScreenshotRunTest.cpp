@@ -94,8 +94,8 @@ TEST_F(ScreenshotRunTest, NothingIsDrawnInTheBarsBesideTheDesignSpace) {
         int lit = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (x < barWidth || x >= w - barWidth) lit += pixels[(y * w + x) * 3] || pixels[(y * w + x) * 3 + 1] ||
-                                                          pixels[(y * w + x) * 3 + 2];
+                if (x < barWidth || x >= w - barWidth)
+                    lit += pixels[(y * w + x) * 3] || pixels[(y * w + x) * 3 + 1] || pixels[(y * w + x) * 3 + 2];
         stbi_image_free(pixels);
         EXPECT_EQ(lit, 0) << "pixels drawn in the bars at " << time << " s";
     }

@@ -41,9 +41,9 @@ TEST_P(StandInBookRunTest, NoScreenMissesAPictureSoundOrFont) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, StandInBookRunTest,
                          ::testing::Values(Road{TIKO_WHOLE_BOOK_SCRIPT, 205, {}}, Road{TIKO_ROAD_SCRIPT, 40, {}},
-                                           Road{TIKO_PAGES_2_TO_5_SCRIPT, 100, {}}, Road{TIKO_LAST_PAGES_SCRIPT, 70, {}},
-                                           Road{TIKO_GAMES_ROAD_SCRIPT, 130, {}}, Road{TIKO_MAZE_ROAD_SCRIPT, 120, {}},
-                                           Road{TIKO_GROWN_UPS_SCRIPT, 40, 6}),
+                                           Road{TIKO_PAGES_2_TO_5_SCRIPT, 100, {}},
+                                           Road{TIKO_LAST_PAGES_SCRIPT, 70, {}}, Road{TIKO_GAMES_ROAD_SCRIPT, 130, {}},
+                                           Road{TIKO_MAZE_ROAD_SCRIPT, 120, {}}, Road{TIKO_GROWN_UPS_SCRIPT, 40, 6}),
                          roadName);
 
 }  // namespace

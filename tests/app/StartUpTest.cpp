@@ -130,7 +130,8 @@ TEST_P(ForegroundTest, PausesEverythingAndResumesWhatIsSwitchedOn) {
 
     app->applicationWillEnterForeground();
     EXPECT_TRUE(director()->isAnimating());
-    EXPECT_EQ(eng::AudioEngine::getEffectState(effect), on.effects ? eng::EffectState::Playing : eng::EffectState::Paused);
+    EXPECT_EQ(eng::AudioEngine::getEffectState(effect),
+              on.effects ? eng::EffectState::Playing : eng::EffectState::Paused);
     EXPECT_EQ(player->musicState(), on.music ? eng::MusicState::Playing : eng::MusicState::Paused);
 }
 

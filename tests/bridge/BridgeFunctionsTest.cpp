@@ -23,11 +23,16 @@ struct Answer {
 
 std::vector<Answer> answersFor(ResultKind kind) {
     switch (kind) {
-        case ResultKind::Bool: return {{"true", "true"}, {"false", "false"}};
-        case ResultKind::Int: return {{"42", "42"}, {"-7", "-7"}};
-        case ResultKind::Double: return {{"1.5", "1.5"}};
-        case ResultKind::Text: return {{"Jawaban \\u00e9 \\ud83d\\ude00", "Jawaban \xC3\xA9 \xF0\x9F\x98\x80"}};
-        case ResultKind::None: return {{nullptr, ""}};
+        case ResultKind::Bool:
+            return {{"true", "true"}, {"false", "false"}};
+        case ResultKind::Int:
+            return {{"42", "42"}, {"-7", "-7"}};
+        case ResultKind::Double:
+            return {{"1.5", "1.5"}};
+        case ResultKind::Text:
+            return {{"Jawaban \\u00e9 \\ud83d\\ude00", "Jawaban \xC3\xA9 \xF0\x9F\x98\x80"}};
+        case ResultKind::None:
+            return {{nullptr, ""}};
     }
     return {};
 }
@@ -65,7 +70,8 @@ class BridgeFunctions : public JvmTest {};
 TEST_F(BridgeFunctions, AreExactlyTheLibrarysFiftyFiveOtherCExports) {
     std::set<std::string> exported;
     for (const std::string& name : exportedCFunctions())
-        if (!name.starts_with("Java_") && name != "JNI_OnLoad" && name != "tiko_application_init") exported.insert(name);
+        if (!name.starts_with("Java_") && name != "JNI_OnLoad" && name != "tiko_application_init")
+            exported.insert(name);
     std::set<std::string> rows;
     for (const BridgeRow& row : bridgeRows()) rows.insert(row.exported);
     EXPECT_EQ(exported, rows);
@@ -75,8 +81,8 @@ TEST_F(BridgeFunctions, AreExactlyTheLibrarysFiftyFiveOtherCExports) {
 TEST_F(BridgeFunctions, NullTextReachesJavaAsEmptyString) {
     openOtherApps(nullptr);
     updateNotification(1, nullptr, "b");
-    EXPECT_THAT(standins::takeCalls(),
-                ElementsAre(::testing::Field(&JavaCall::args, "\"\""), ::testing::Field(&JavaCall::args, "1, \"\", \"b\"")));
+    EXPECT_THAT(standins::takeCalls(), ElementsAre(::testing::Field(&JavaCall::args, "\"\""),
+                                                   ::testing::Field(&JavaCall::args, "1, \"\", \"b\"")));
 }
 
 TEST_F(BridgeFunctions, NullJavaAnswerIsEmptyText) {

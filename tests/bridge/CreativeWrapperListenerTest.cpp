@@ -121,7 +121,9 @@ TEST_F(CreativeWrapperListenerTest, ResumeStartsTheLoopAndResumesSoundWhateverTh
     director()->stopAnimation();
     {
         InSequence order;
-        EXPECT_CALL(*sound, resumeAllEffects()).WillOnce(Invoke([this] { loopRanAtFirstSound = director()->isAnimating(); }));
+        EXPECT_CALL(*sound, resumeAllEffects()).WillOnce(Invoke([this] {
+            loopRanAtFirstSound = director()->isAnimating();
+        }));
         EXPECT_CALL(*sound, resumeMusic());
     }
     deliver("onAppResumed");
@@ -147,7 +149,9 @@ TEST_F(CreativeWrapperListenerTest, CopyMessageIsShownAsReceivedUnderItsTitle) {
     };
     const Case cases[] = {
         {"Saved to 100%s %d \xC3\xA9", "Saved to 100%s %d \xC3\xA9"},
-        {"before\xC0\x80" "after", std::string("before\0after", 12)},
+        {"before\xC0\x80"
+         "after",
+         std::string("before\0after", 12)},
         {"", ""},
         {nullptr, ""},
     };

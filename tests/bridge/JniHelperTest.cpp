@@ -95,8 +95,8 @@ TEST_F(JniHelperTest, CallNestedInsideACallFreesOnlyItsOwnReferences) {
     LumoAds::_allowBanner = false;
     callStatic<void>("standin/Events", "fire", "com/lumoworks/library/AdMobBannerWrapper", "onBannerLoaded",
                      static_cast<const char*>(nullptr), false);
-    EXPECT_THAT(standins::takeCalls(), ElementsAre(JavaCall{"com/lumoworks/library/AdMobBannerWrapper",
-                                                            "hideBanner", "()V", "", "main"}));
+    EXPECT_THAT(standins::takeCalls(),
+                ElementsAre(JavaCall{"com/lumoworks/library/AdMobBannerWrapper", "hideBanner", "()V", "", "main"}));
     EXPECT_EQ(JniHelper::localRefMark(), 0u);
     LumoAds::_allowBanner = true;
 }

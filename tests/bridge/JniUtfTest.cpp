@@ -30,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
                       Utf8Case{"PastLastCodePoint", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
                       Utf8Case{"TruncatedAtEnd", "ok\xE2\x82", u"ok\uFFFD\uFFFD"},
-                      Utf8Case{"TruncatedBeforeAscii", "\xF0\x9F" "a", u"\uFFFD\uFFFDa"}),
+                      Utf8Case{"TruncatedBeforeAscii",
+                               "\xF0\x9F"
+                               "a",
+                               u"\uFFFD\uFFFDa"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct Utf16Case {
@@ -43,15 +46,15 @@ class Utf16ToUtf8 : public ::testing::TestWithParam<Utf16Case> {};
 
 TEST_P(Utf16ToUtf8, Converts) { EXPECT_EQ(utf16ToUtf8(GetParam().utf16), GetParam().utf8); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf16ToUtf8,
-    ::testing::Values(Utf16Case{"Empty", u"", ""},
-                      Utf16Case{"EmbeddedNulStaysOneByte", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
-                      Utf16Case{"BasicPlane", u"caf\u00E9 \u20AC", "caf\xC3\xA9 \xE2\x82\xAC"},
-                      Utf16Case{"SurrogatePair", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
-                      Utf16Case{"LoneHighSurrogate", u"\xD83Dx", "\xEF\xBF\xBDx"},
-                      Utf16Case{"LoneLowSurrogate", u"\xDE00", "\xEF\xBF\xBD"},
-                      Utf16Case{"HighSurrogateAtEnd", u"a\xD83D", "a\xEF\xBF\xBD"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Utf16ToUtf8,
+                         ::testing::Values(Utf16Case{"Empty", u"", ""},
+                                           Utf16Case{"EmbeddedNulStaysOneByte", std::u16string(u"a\0b", 3),
+                                                     std::string("a\0b", 3)},
+                                           Utf16Case{"BasicPlane", u"caf\u00E9 \u20AC", "caf\xC3\xA9 \xE2\x82\xAC"},
+                                           Utf16Case{"SurrogatePair", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+                                           Utf16Case{"LoneHighSurrogate", u"\xD83Dx", "\xEF\xBF\xBDx"},
+                                           Utf16Case{"LoneLowSurrogate", u"\xDE00", "\xEF\xBF\xBD"},
+                                           Utf16Case{"HighSurrogateAtEnd", u"a\xD83D", "a\xEF\xBF\xBD"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -21,8 +21,8 @@ constexpr const char* kKidozInterstitial = "com/lumoworks/library/KidozInterstit
 // Which wrappers each ad service's requests reach.
 struct Route {
     int serviceId;
-    const char* hideBanner;                     // nullptr: no call
-    const char* bannerQuery;                    // nullptr: answers false, no call
+    const char* hideBanner;                      // nullptr: no call
+    const char* bannerQuery;                     // nullptr: answers false, no call
     std::vector<const char*> interstitialQuery;  // asked in this order while the answers are false
 };
 
@@ -65,8 +65,10 @@ TEST_F(LumoAdsTest, HideBannerClearsTheFlagAndReachesTheServicesBannerWrapper) {
         LumoAds::hideBanner();
         EXPECT_FALSE(LumoAds::_allowBanner);
         const auto calls = standins::takeCalls();
-        if (route.hideBanner) EXPECT_THAT(calls, ElementsAre(onMain(route.hideBanner, "hideBanner", "()V")));
-        else EXPECT_THAT(calls, IsEmpty());
+        if (route.hideBanner)
+            EXPECT_THAT(calls, ElementsAre(onMain(route.hideBanner, "hideBanner", "()V")));
+        else
+            EXPECT_THAT(calls, IsEmpty());
     }
 }
 
@@ -95,7 +97,8 @@ TEST_F(LumoAdsTest, InterstitialReadyAsksTheServicesWrappersInTurn) {
         LumoAds::_AdServiceID = route.serviceId;
         EXPECT_FALSE(LumoAds::isInterstitialReady());
         std::vector<JavaCall> expected;
-        for (const char* wrapper : route.interstitialQuery) expected.push_back(onMain(wrapper, "isInterstitialReady", "()Z"));
+        for (const char* wrapper : route.interstitialQuery)
+            expected.push_back(onMain(wrapper, "isInterstitialReady", "()Z"));
         EXPECT_EQ(standins::takeCalls(), expected);
 
         // The last wrapper asked decides when every earlier one said no.
@@ -150,7 +153,7 @@ struct BannerEvent {
     const char* native;
 };
 const BannerEvent kBannerEvents[] = {
-    {kAdMobBanner, "onBannerLoaded"}, {kInmobiBanner, "onBannerLoaded"}, {kKidozBanner, "onBannerLoaded"},
+    {kAdMobBanner, "onBannerLoaded"},    {kInmobiBanner, "onBannerLoaded"},    {kKidozBanner, "onBannerLoaded"},
     {kAdMobBanner, "onBannerNotLoaded"}, {kInmobiBanner, "onBannerNotLoaded"}, {kKidozBanner, "onBannerNotLoaded"},
 };
 
@@ -170,9 +173,10 @@ TEST_F(LumoAdsTest, BannerEventsAfterAHideHideTheBannerAgainOnTheJavaThread) {
             standins::fire(event.wrapper, event.native, true);
             const auto calls = standins::takeCalls();
             if (route.hideBanner)
-                EXPECT_THAT(calls, ElementsAre(JavaCall{route.hideBanner, "hideBanner", "()V", "",
-                                                        standins::eventThreadName}));
-            else EXPECT_THAT(calls, IsEmpty());
+                EXPECT_THAT(
+                    calls, ElementsAre(JavaCall{route.hideBanner, "hideBanner", "()V", "", standins::eventThreadName}));
+            else
+                EXPECT_THAT(calls, IsEmpty());
         }
     }
 }
@@ -191,13 +195,16 @@ TEST_F(LumoAdsTest, InterstitialEventsChangeNothing) {
     const BannerEvent events[] = {
         {"com/lumoworks/library/AmazonInterstitialAdsWrapper", "onAmazonInterstitialShown"},
         {"com/lumoworks/library/AmazonInterstitialAdsWrapper", "onAmazonInterstitialDismissed"},
-        {kAdMobInterstitial, "onInterstitialShown"}, {kAdMobInterstitial, "onInterstitialDismissed"},
-        {kVmaxInterstitial, "onInterstitialShown"}, {kVmaxInterstitial, "onInterstitialDismissed"},
+        {kAdMobInterstitial, "onInterstitialShown"},
+        {kAdMobInterstitial, "onInterstitialDismissed"},
+        {kVmaxInterstitial, "onInterstitialShown"},
+        {kVmaxInterstitial, "onInterstitialDismissed"},
         {"com/lumoworks/library/ChartboostWrapper", "onInterstitialShown"},
         {"com/lumoworks/library/ChartboostWrapper", "onInterstitialDismissed"},
         {"com/lumoworks/library/InmobiInterstitialAdsWrapper", "onInterstitialShown"},
         {"com/lumoworks/library/InmobiInterstitialAdsWrapper", "onInterstitialDismissed"},
-        {kKidozInterstitial, "onInterstitialShown"}, {kKidozInterstitial, "onInterstitialDismissed"},
+        {kKidozInterstitial, "onInterstitialShown"},
+        {kKidozInterstitial, "onInterstitialDismissed"},
     };
     LumoAds::_allowBanner = false;
     LumoAds::_isFirstAd = true;

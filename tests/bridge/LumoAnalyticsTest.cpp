@@ -34,17 +34,16 @@ TEST_P(LumoAnalyticsTest, SendsOneCallToTheFirebaseWrapper) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, LumoAnalyticsTest,
-    ::testing::Values(
-        AnalyticsCase{"LogScreen", [] { LumoAnalytics::logScreen("SceneMenu"); }, "logScreen",
-                      "(Ljava/lang/String;)V", "\"SceneMenu\""},
-        AnalyticsCase{"LogActionKeepsItsOrder", [] { LumoAnalytics::logAction("first", "second"); }, "logEvent",
-                      "(Ljava/lang/String;Ljava/lang/String;)V", "\"first\", \"second\""},
-        AnalyticsCase{"LogEventReachesLogCustom", [] { LumoAnalytics::logEvent("tap"); }, "logCustom",
-                      "(Ljava/lang/String;)V", "\"tap\""},
-        AnalyticsCase{"AddTextEvent", [] { LumoAnalytics::addEvent("key", std::string("value")); }, "addToBundle",
-                      "(Ljava/lang/String;Ljava/lang/String;)V", "\"key\", \"value\""},
-        AnalyticsCase{"AddIntEvent", [] { LumoAnalytics::addEvent("key", 5); }, "addToBundle",
-                      "(Ljava/lang/String;I)V", "\"key\", 5"}),
+    ::testing::Values(AnalyticsCase{"LogScreen", [] { LumoAnalytics::logScreen("SceneMenu"); }, "logScreen",
+                                    "(Ljava/lang/String;)V", "\"SceneMenu\""},
+                      AnalyticsCase{"LogActionKeepsItsOrder", [] { LumoAnalytics::logAction("first", "second"); },
+                                    "logEvent", "(Ljava/lang/String;Ljava/lang/String;)V", "\"first\", \"second\""},
+                      AnalyticsCase{"LogEventReachesLogCustom", [] { LumoAnalytics::logEvent("tap"); }, "logCustom",
+                                    "(Ljava/lang/String;)V", "\"tap\""},
+                      AnalyticsCase{"AddTextEvent", [] { LumoAnalytics::addEvent("key", std::string("value")); },
+                                    "addToBundle", "(Ljava/lang/String;Ljava/lang/String;)V", "\"key\", \"value\""},
+                      AnalyticsCase{"AddIntEvent", [] { LumoAnalytics::addEvent("key", 5); }, "addToBundle",
+                                    "(Ljava/lang/String;I)V", "\"key\", 5"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -100,17 +100,21 @@ TEST_P(MissingAnalyticsWrapper, ReportsOnceAndSendsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, MissingAnalyticsWrapper,
-    ::testing::Values(
-        AnalyticsCase{"LogScreen", [] { LumoAnalytics::logScreen("SceneMenu"); },
-                      {kFirebase, "logScreen", "(Ljava/lang/String;)V"}},
-        AnalyticsCase{"LogAction", [] { LumoAnalytics::logAction("a", "b"); },
-                      {kFirebase, "logEvent", "(Ljava/lang/String;Ljava/lang/String;)V"}},
-        AnalyticsCase{"LogEvent", [] { LumoAnalytics::logEvent("tap"); },
-                      {kFirebase, "logCustom", "(Ljava/lang/String;)V"}},
-        AnalyticsCase{"AddTextEvent", [] { LumoAnalytics::addEvent("k", std::string("v")); },
-                      {kFirebase, "addToBundle", "(Ljava/lang/String;Ljava/lang/String;)V"}},
-        AnalyticsCase{"AddIntEvent", [] { LumoAnalytics::addEvent("k", 5); },
-                      {kFirebase, "addToBundle", "(Ljava/lang/String;I)V"}}),
+    ::testing::Values(AnalyticsCase{"LogScreen",
+                                    [] { LumoAnalytics::logScreen("SceneMenu"); },
+                                    {kFirebase, "logScreen", "(Ljava/lang/String;)V"}},
+                      AnalyticsCase{"LogAction",
+                                    [] { LumoAnalytics::logAction("a", "b"); },
+                                    {kFirebase, "logEvent", "(Ljava/lang/String;Ljava/lang/String;)V"}},
+                      AnalyticsCase{"LogEvent",
+                                    [] { LumoAnalytics::logEvent("tap"); },
+                                    {kFirebase, "logCustom", "(Ljava/lang/String;)V"}},
+                      AnalyticsCase{"AddTextEvent",
+                                    [] { LumoAnalytics::addEvent("k", std::string("v")); },
+                                    {kFirebase, "addToBundle", "(Ljava/lang/String;Ljava/lang/String;)V"}},
+                      AnalyticsCase{"AddIntEvent",
+                                    [] { LumoAnalytics::addEvent("k", 5); },
+                                    {kFirebase, "addToBundle", "(Ljava/lang/String;I)V"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class MissingSoundDuration : public JvmTest {};

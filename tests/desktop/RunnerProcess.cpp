@@ -138,9 +138,9 @@ bool RunnerProcess::waitFor(const std::function<bool(const TraceLine&)>& wanted,
 
 bool RunnerProcess::waitForEvent(const std::string& event, Seconds limit, const std::string& field,
                                  const std::string& value) {
-    return waitFor([&](const TraceLine& line) {
-        return line.event == event && (field.empty() || line.field(field) == value);
-    }, limit);
+    return waitFor(
+        [&](const TraceLine& line) { return line.event == event && (field.empty() || line.field(field) == value); },
+        limit);
 }
 
 bool RunnerProcess::reaped() {

@@ -22,8 +22,8 @@ bool belongsTo(Display* display, ::Window window, pid_t pid) {
     unsigned char* data = nullptr;
     const bool read = XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count,
                                          &after, &data) == Success;
-    const bool ours = read && data && format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) ==
-                                                                         static_cast<unsigned long>(pid);
+    const bool ours = read && data && format == 32 && count == 1 &&
+                      *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
     if (data) XFree(data);
     return ours;
 }
@@ -70,15 +70,17 @@ XClient::~XClient() { XCloseDisplay(_display); }
 
 ::Window XClient::waitForWindow(pid_t pid, Seconds limit) {
     ::Window found = 0;
-    waitUntil([&] {
-        ::Window root = 0, parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(_display, DefaultRootWindow(_display), &root, &parent, &children, &count)) return false;
-        for (unsigned int i = 0; i < count && !found; ++i)
-            if (belongsTo(_display, children[i], pid) && shown(_display, children[i])) found = children[i];
-        if (children) XFree(children);
-        return found != 0;
-    }, limit);
+    waitUntil(
+        [&] {
+            ::Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(_display, DefaultRootWindow(_display), &root, &parent, &children, &count)) return false;
+            for (unsigned int i = 0; i < count && !found; ++i)
+                if (belongsTo(_display, children[i], pid) && shown(_display, children[i])) found = children[i];
+            if (children) XFree(children);
+            return found != 0;
+        },
+        limit);
     return found;
 }
 
@@ -119,10 +121,12 @@ Picture XClient::grab(::Window window, int x, int y, int w, int h) {
 bool XClient::resize(::Window window, int width, int height, Seconds limit) {
     XResizeWindow(_display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(_display, False);
-    return waitUntil([&] {
-        int w = 0, h = 0;
-        return size(window, &w, &h) && w == width && h == height;
-    }, limit);
+    return waitUntil(
+        [&] {
+            int w = 0, h = 0;
+            return size(window, &w, &h) && w == width && h == height;
+        },
+        limit);
 }
 
 void XClient::click(::Window window, int x, int y) {

@@ -85,8 +85,8 @@ TEST_F(ActionTimingTest, RoundsOfARepeatCarryTheirLeftoverTime) {
 
 struct LongTimelineCase {
     const char* name;
-    int steps;       // of 0.05 s, three frames each
-    bool forever;    // the steps are one round of a repeat forever
+    int steps;     // of 0.05 s, three frames each
+    bool forever;  // the steps are one round of a repeat forever
     int framesRun;
 };
 

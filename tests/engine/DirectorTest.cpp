@@ -71,8 +71,8 @@ TEST_F(DirectorTest, ReplaceSwitchesOnTheNextFrameAndFreesTheOldScene) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a enter", "a ready"}));
     frames(1);
     EXPECT_EQ(runningScene(), b);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a enter", "a ready", "a exit", "a cleanup", "a freed", "b enter",
-                                                 "b ready"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a enter", "a ready", "a exit", "a cleanup", "a freed", "b enter", "b ready"}));
 }
 
 TEST_F(DirectorTest, TransitionKeepsBothScenesRunningWithInputOffThenEndsTheOldOne) {
@@ -111,18 +111,23 @@ struct LaterReplaceCase {
 // The latest replace wins whatever the lengths: the first transition's end replaces
 // nothing, and its incoming scene, seen but replaced, exits and is cleaned up with the rest.
 TEST_F(DirectorTest, AReplaceDuringATransitionWinsAndEndsTheSceneItWasBringingIn) {
-    const std::vector<std::string> afterTransitions = {"a enter", "a ready",   "b enter", "c enter", "a exit",
-                                                       "a cleanup", "b exit", "b cleanup", "c ready", "a freed",
-                                                       "b freed"};
+    const std::vector<std::string> afterTransitions = {"a enter", "a ready",   "b enter", "c enter",
+                                                       "a exit",  "a cleanup", "b exit",  "b cleanup",
+                                                       "c ready", "a freed",   "b freed"};
     const LaterReplaceCase cases[] = {
         {"same lengths", 1.0f, 1.0f, afterTransitions},
         {"shorter second", 1.0f, 0.25f, afterTransitions},
         {"longer second", 0.75f, 2.0f, afterTransitions},
-        {"plain replace", 1.0f, 0,
+        {"plain replace",
+         1.0f,
+         0,
          {"a enter", "a ready", "b enter", "a exit", "a cleanup", "b exit", "b cleanup", "a freed", "b freed",
           "c enter", "c ready"}},
-        {"back to the scene it left", 1.0f, 1.0f, {"a enter", "a ready", "b enter", "b exit", "b cleanup", "a ready",
-                                                   "b freed"}, true},
+        {"back to the scene it left",
+         1.0f,
+         1.0f,
+         {"a enter", "a ready", "b enter", "b exit", "b cleanup", "a ready", "b freed"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,10 +136,12 @@ TEST_F(DirectorTest, AReplaceDuringATransitionWinsAndEndsTheSceneItWasBringingIn
         eng::Scene* a = runScene(journalScene("a", journal));
         eng::Scene* b = journalScene("b", journal);
         eng::Scene* third = nullptr;
-        b->getChildren()[0]->runAction(eng::Sequence::create({eng::DelayTime::create(0.5f), eng::CallFunc::create([&] {
-            third = c.backToA ? a : journalScene("c", journal);
-            Director::getInstance()->replaceScene(c.second > 0 ? eng::TransitionFade::create(c.second, third) : third);
-        })}));
+        b->getChildren()[0]->runAction(
+            eng::Sequence::create({eng::DelayTime::create(0.5f), eng::CallFunc::create([&] {
+                                       third = c.backToA ? a : journalScene("c", journal);
+                                       Director::getInstance()->replaceScene(
+                                           c.second > 0 ? eng::TransitionFade::create(c.second, third) : third);
+                                   })}));
         Director::getInstance()->replaceScene(eng::TransitionFade::create(c.first, b));
         advance(std::max(c.first, 0.5f + c.second) + 0.1f);
         EXPECT_EQ(runningScene(), third);
@@ -158,8 +165,8 @@ TEST_F(DirectorTest, ScenesPassedOverBeforeTheyRanAreReleasedWithTheirActions) {
         frames(2);
         // The transition held a as its outgoing scene until it went.
         const char* aFreed = "a freed";
-        std::vector<std::string> expected = {"a enter", "a ready", "a exit", "a cleanup", "c enter", "c ready",
-                                             "b cleanup", "b freed"};
+        std::vector<std::string> expected = {"a enter", "a ready", "a exit",    "a cleanup",
+                                             "c enter", "c ready", "b cleanup", "b freed"};
         expected.insert(inTransition ? expected.begin() + 7 : expected.begin() + 4, aFreed);
         EXPECT_EQ(journal, expected);
         EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);

@@ -28,14 +28,13 @@ TEST_F(EaseTest, ShareOfTheWayDoneAndTheEnd) {
          0.64f, 0.9025f},
         {"ease in, rate 3: cube", [](ActionInterval* a) { return EaseIn::create(a, 3); }, 0.015625f, 0.125f, 0.512f,
          0.857375f},
-        {"sine out", [](ActionInterval* a) { return EaseSineOut::create(a); }, 0.38268f, 0.70711f, 0.95106f,
-         0.99692f},
+        {"sine out", [](ActionInterval* a) { return EaseSineOut::create(a); }, 0.38268f, 0.70711f, 0.95106f, 0.99692f},
         {"bounce out: first arc, between bounces, third and fourth bounce",
          [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.47266f, 0.76563f, 0.94f, 0.98453f},
         {"back out overshoots and comes back", [](ActionInterval* a) { return EaseBackOut::create(a); }, 0.81741f,
          1.08770f, 1.04645f, 1.00392f},
-        {"back in pulls back, then goes", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.06413f,
-         -0.08770f, 0.29420f, 0.78059f},
+        {"back in pulls back, then goes", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.06413f, -0.08770f,
+         0.29420f, 0.78059f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

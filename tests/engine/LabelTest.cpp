@@ -59,7 +59,8 @@ TEST_F(LabelTest, KeepsWhatItWasMadeWith) {
     EXPECT_EQ(label->getVerticalAlignment(), eng::TextVAlignment::TOP);
     EXPECT_EQ(label->getOverflow(), Overflow::NONE);
     EXPECT_EQ(label->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
-    Label* configured = Label::createWithTTF(eng::TTFConfig{"fonts/Arial.ttf", 30}, "x", eng::TextHAlignment::CENTER, 300);
+    Label* configured = Label::createWithTTF(eng::TTFConfig{"fonts/Arial.ttf", 30}, "x", eng::TextHAlignment::CENTER,
+                                             300);
     EXPECT_EQ(configured->getMaxLineWidth(), 300);
     EXPECT_EQ(configured->getHorizontalAlignment(), eng::TextHAlignment::CENTER);
 }
@@ -70,7 +71,9 @@ protected:
         LabelTest::SetUp();
         if (!std::filesystem::exists(kFont)) GTEST_SKIP() << "no TrueType font at " << kFont;
     }
-    static Size measured(const std::string& text, float wrap = 0) { return eng::FontMetrics::measure(kFont, 30, text, wrap); }
+    static Size measured(const std::string& text, float wrap = 0) {
+        return eng::FontMetrics::measure(kFont, 30, text, wrap);
+    }
 };
 
 TEST_F(LabelMeasureTest, WithoutDimensionsItIsTheTextMeasuredWithItsFont) {

@@ -20,8 +20,8 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, PresetsKeepWhatTheScreenSets) {
-    for (ParticleSystem* system : std::initializer_list<ParticleSystem*>{eng::ParticleFlower::create(),
-                                                                          eng::ParticleExplosion::create()}) {
+    for (ParticleSystem* system :
+         std::initializer_list<ParticleSystem*>{eng::ParticleFlower::create(), eng::ParticleExplosion::create()}) {
         auto texture = eng::Texture2D::createBlank(32, 32);
         system->setTotalParticles(100);
         system->setDuration(0.5f);

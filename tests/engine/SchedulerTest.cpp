@@ -60,7 +60,8 @@ TEST_F(SchedulerTest, TicksFallOnMultiplesOfTheIntervalFromWhereTheTimerWasSet) 
              n->runAction(eng::CallFunc::create(set));
              return 1;
          }},
-        {"from a timer", [](eng::Node* n, std::function<void()> set) {
+        {"from a timer",
+         [](eng::Node* n, std::function<void()> set) {
              n->scheduleOnce([set](float) { set(); }, 0, "starter");
              return 1;
          }},

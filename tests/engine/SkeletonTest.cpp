@@ -37,8 +37,12 @@ TEST_F(SkeletonTest, AnAtlasNamesTheRegionsOfItsPages) {
 }
 
 TEST_F(SkeletonTest, BrokenAtlasesAreOneLogLine) {
-    const char* broken[] = {"region x 1 2 3 4\n", "page a.png\nregion x 1 2 3\n", "page a.png\nregion x 1 2 -3 4\n",
-                            "page a.png\nregion x 1 2 3 4\nregion x 0 0 1 1\n", "page\n", "pages a.png\n"};
+    const char* broken[] = {"region x 1 2 3 4\n",
+                            "page a.png\nregion x 1 2 3\n",
+                            "page a.png\nregion x 1 2 -3 4\n",
+                            "page a.png\nregion x 1 2 3 4\nregion x 0 0 1 1\n",
+                            "page\n",
+                            "pages a.png\n"};
     png("a.png", 8, 8);
     for (const char* text : broken) {
         file("bad.atlas", text);
@@ -102,7 +106,8 @@ TEST_F(SkeletonTest, BrokenSkeletonsGiveNoDataAndAReason) {
 }
 
 TEST_F(SkeletonTest, NodesFromFilesOwnWhatTheyReadAndFromDataDoNot) {
-    eng::SkeletonAnimation* owner = eng::SkeletonAnimation::createWithJsonFile("spine/hero.json", "spine/hero.atlas", 2);
+    eng::SkeletonAnimation* owner = eng::SkeletonAnimation::createWithJsonFile("spine/hero.json", "spine/hero.atlas",
+                                                                               2);
     ASSERT_NE(owner, nullptr);
     EXPECT_TRUE(owner->ownsSkeletonData());
     EXPECT_FLOAT_EQ(owner->getSkeletonData()->bones[0].x, 20);

@@ -19,7 +19,8 @@ TEST_F(SpriteTest, FromAFileTakesThePicturesPixelSize) {
     struct Case {
         std::string file;
         Size size;
-    } cases[] = {{png("gfx/tall.png", 80, 120), {80, 120}}, {"gfx/wide.jpg", {64, 32}},
+    } cases[] = {{png("gfx/tall.png", 80, 120), {80, 120}},
+                 {"gfx/wide.jpg", {64, 32}},
                  {assets.file("gfx/tall.png"), {80, 120}}};
     for (const auto& c : cases) {
         Sprite* sprite = Sprite::create(c.file);

@@ -35,8 +35,7 @@ protected:
             seen.push_back(name + " cancelled");
             cancelledAt = touch->getLocation();
         };
-        if (node)
-            dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+        if (node) dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
         return l;
     }
     static eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
@@ -97,7 +96,8 @@ TEST_F(TouchDispatchTest, ACancelledTouchReachesItsClaimersInsteadOfTheEnd) {
     touchCancel({3, 3});
     touchMove({4, 4});
     touchUp({4, 4});
-    EXPECT_EQ(seen, (std::vector<std::string>{"b began", "a began", "b moved", "a moved", "b cancelled", "a cancelled"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"b began", "a began", "b moved", "a moved", "b cancelled", "a cancelled"}));
     EXPECT_EQ(cancelledAt, eng::Vec2(3, 3));
 }
 

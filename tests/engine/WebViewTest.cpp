@@ -27,7 +27,9 @@ protected:
 
 TEST_F(WebViewTest, LoadingAUrlIsTraced) {
     std::vector<std::pair<std::string, eng::TraceFields>> events;
-    eng::Trace::setSink([&](const std::string& name, const eng::TraceFields& fields) { events.push_back({name, fields}); });
+    eng::Trace::setSink([&](const std::string& name, const eng::TraceFields& fields) {
+        events.push_back({name, fields});
+    });
     view->setScalesPageToFit(true);
     view->loadURL("https://apps.example/brand/tiko?lang=id");
     EXPECT_EQ(view->getURL(), "https://apps.example/brand/tiko?lang=id");

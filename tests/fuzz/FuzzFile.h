@@ -16,8 +16,9 @@
 inline std::filesystem::path fuzzScratchPath(const std::string& name) {
     struct Folder {
         std::filesystem::path path;
-        Folder() : path(std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tiko-fuzz-" +
-                        std::to_string(getpid())) {
+        Folder()
+            : path(std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tiko-fuzz-" +
+                   std::to_string(getpid())) {
             std::filesystem::create_directories(path);
         }
         ~Folder() {

@@ -35,8 +35,9 @@ protected:
     const std::array<Game::SpotPair, Game::kSpotCount>& spots() const { return Game::kSpots[game->pair() - 1]; }
     std::string score() const { return scoreOf(game); }
     int sparkles() const {
-        return static_cast<int>(std::count_if(game->getChildren().begin(), game->getChildren().end(),
-                                              [](const eng::Node* n) { return dynamic_cast<const eng::ParticleFlower*>(n); }));
+        return static_cast<int>(
+            std::count_if(game->getChildren().begin(), game->getChildren().end(),
+                          [](const eng::Node* n) { return dynamic_cast<const eng::ParticleFlower*>(n); }));
     }
     void findAll() {
         for (const Game::SpotPair& spot : spots()) tap(centre(spot.rectA));
@@ -174,9 +175,9 @@ struct Second {
 TEST_F(FindTheDifferencesTest, TimeUpHandsOverTheScore) {
     until(kFirstPairReady + 0.1f);
     tap(centre(spots()[0].rectA));
-    for (const Second& c : {Second{4.5f, "01:26", 0}, Second{20.5f, "01:10", 0}, Second{21.5f, "01:09", 0},
-                            Second{30.5f, "01:00", 0}, Second{31.5f, "00:59", 0}, Second{81.5f, "00:09", 0},
-                            Second{82.5f, "00:08", 1}, Second{89.5f, "00:01", 8}}) {
+    for (const Second& c :
+         {Second{4.5f, "01:26", 0}, Second{20.5f, "01:10", 0}, Second{21.5f, "01:09", 0}, Second{30.5f, "01:00", 0},
+          Second{31.5f, "00:59", 0}, Second{81.5f, "00:09", 0}, Second{82.5f, "00:08", 1}, Second{89.5f, "00:01", 8}}) {
         until(c.sinceOpened);
         EXPECT_EQ(timerOf(game), c.timer) << c.sinceOpened;
         EXPECT_EQ(played("sfx/timertick"), c.ticks) << c.sinceOpened;

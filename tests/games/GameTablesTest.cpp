@@ -14,17 +14,15 @@ struct Band {
 
 // 900 to 1199 earn the band below's 4: every score has its own count.
 TEST(SpellTheWordLadder, EveryBandEdge) {
-    for (const Band& c : {Band{0, 0}, Band{1, 1}, Band{149, 1}, Band{150, 2}, Band{359, 2}, Band{360, 3},
-                          Band{599, 3}, Band{600, 4}, Band{899, 4}, Band{900, 4}, Band{1199, 4}, Band{1200, 5},
-                          Band{5000, 5}})
+    for (const Band& c : {Band{0, 0}, Band{1, 1}, Band{149, 1}, Band{150, 2}, Band{359, 2}, Band{360, 3}, Band{599, 3},
+                          Band{600, 4}, Band{899, 4}, Band{900, 4}, Band{1199, 4}, Band{1200, 5}, Band{5000, 5}})
         EXPECT_EQ(starsFor(SceneGameTebakKata::kStarLadder, c.score), c.stars) << c.score;
 }
 
 // 300 to 399 earn the band below's 4.
 TEST(TapTheMonkeyLadder, EveryBandEdge) {
-    for (const Band& c : {Band{0, 0}, Band{1, 1}, Band{49, 1}, Band{50, 2}, Band{119, 2}, Band{120, 3},
-                          Band{199, 3}, Band{200, 4}, Band{299, 4}, Band{300, 4}, Band{399, 4}, Band{400, 5},
-                          Band{2000, 5}})
+    for (const Band& c : {Band{0, 0}, Band{1, 1}, Band{49, 1}, Band{50, 2}, Band{119, 2}, Band{120, 3}, Band{199, 3},
+                          Band{200, 4}, Band{299, 4}, Band{300, 4}, Band{399, 4}, Band{400, 5}, Band{2000, 5}})
         EXPECT_EQ(starsFor(SceneGameTapTap::kStarLadder, c.score), c.stars) << c.score;
 }
 
@@ -48,9 +46,9 @@ TEST(GameTexts, ScoreHasAtLeastFourDigits) {
 }
 
 TEST(GameTexts, TimerShowsMinutesAndSeconds) {
-    const std::pair<int, const char*> cases[] = {{90, "01:30"}, {70, "01:10"}, {69, "01:09"}, {60, "01:00"},
-                                                 {59, "00:59"}, {10, "00:10"}, {9, "00:09"},  {0, "00:00"},
-                                                 {-1, "00:00"}};
+    const std::pair<int, const char*> cases[] = {{90, "01:30"}, {70, "01:10"}, {69, "01:09"},
+                                                 {60, "01:00"}, {59, "00:59"}, {10, "00:10"},
+                                                 {9, "00:09"},  {0, "00:00"},  {-1, "00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(timerText(seconds), text) << seconds;
 }
 

@@ -16,7 +16,8 @@ namespace {
 std::string panelText(const eng::Node* game, eng::TextHAlignment alignment) {
     for (const eng::Node* child : game->getChildren())
         for (const eng::Node* inner : child->getChildren())
-            if (auto* label = dynamic_cast<const eng::Label*>(inner); label && label->getHorizontalAlignment() == alignment)
+            if (auto* label = dynamic_cast<const eng::Label*>(inner);
+                label && label->getHorizontalAlignment() == alignment)
                 return label->getString();
     return {};
 }
@@ -31,8 +32,8 @@ eng::Scene* menuStandIn() { return sceneWithScreen<MenuStandIn>(); }
 void GameTest::SetUp() {
     ScreenTest::SetUp();
     std::srand(12);
-    for (const placeholders::AssetSet* set : {&placeholders::kResult, &placeholders::kSpellTheWord,
-                                              &placeholders::kTapTheMonkey})
+    for (const placeholders::AssetSet* set :
+         {&placeholders::kResult, &placeholders::kSpellTheWord, &placeholders::kTapTheMonkey})
         addPlaceholders(*set);
     Destinations::row(Destination::Menu) = &menuStandIn;
 }

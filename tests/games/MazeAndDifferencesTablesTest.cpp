@@ -57,10 +57,10 @@ TEST(MazeLegs, TheLongestMoveGivesTheDirection) {
         eng::Vec2 to;  // from (100, 100)
         int direction;
     };
-    for (const Case& c : {Case{{100, 40}, G::kDown}, Case{{100, 160}, G::kUp}, Case{{40, 100}, G::kLeft},
-                          Case{{160, 100}, G::kRight}, Case{{100, 100}, G::kDown}, Case{{60, 60}, G::kDown},
-                          Case{{140, 60}, G::kDown}, Case{{60, 140}, G::kUp}, Case{{140, 140}, G::kUp},
-                          Case{{161, 140}, G::kRight}, Case{{39, 61}, G::kLeft}})
+    for (const Case& c :
+         {Case{{100, 40}, G::kDown}, Case{{100, 160}, G::kUp}, Case{{40, 100}, G::kLeft}, Case{{160, 100}, G::kRight},
+          Case{{100, 100}, G::kDown}, Case{{60, 60}, G::kDown}, Case{{140, 60}, G::kDown}, Case{{60, 140}, G::kUp},
+          Case{{140, 140}, G::kUp}, Case{{161, 140}, G::kRight}, Case{{39, 61}, G::kLeft}})
         EXPECT_EQ(G::legDirection({100, 100}, c.to), c.direction) << c.to.x << ", " << c.to.y;
 }
 

@@ -171,8 +171,9 @@ TEST_F(MazeTest, ADrawingThatTouchesAWallStopsThere) {
 // Without the wall pictures a drawing stops where the layout puts the walls; without the
 // character's looks it still walks at its pace.
 TEST_F(MazeTest, WithoutWallPicturesADrawingStopsAtTheWallsPlace) {
-    for (const char* name : {"SceneGameLabirin/LabirinTembokHorizontal.png", "SceneGameLabirin/LabirinTembokVertikal.png",
-                             "SceneGameLabirin/LabirinCharaDepan.png", "SceneGameLabirin/LabirinCharaKiri.png"})
+    for (const char* name :
+         {"SceneGameLabirin/LabirinTembokHorizontal.png", "SceneGameLabirin/LabirinTembokVertikal.png",
+          "SceneGameLabirin/LabirinCharaDepan.png", "SceneGameLabirin/LabirinCharaKiri.png"})
         removePicture(name);
     openGame();
     drawsIntoTheWallOnTheRight();
@@ -188,13 +189,13 @@ TEST_F(MazeTest, TheWalkTakesEachLegAtItsPace) {
     const eng::Vec2 start = character()->getPosition();
     const eng::Vec2 grabbed = grab();
     struct Leg {
-        eng::Vec2 to;  // from the start
+        eng::Vec2 to;    // from the start
         double arrives;  // seconds after the lift
         double seconds;
         int look;
     };
-    const Leg legs[] = {{{0, -45}, 0.3, 0.3, Game::kDown}, {{15, -45}, 0.4, 0.1, Game::kRight},
-                        {{15, -15}, 0.6, 0.2, Game::kUp}};
+    const Leg legs[] = {
+        {{0, -45}, 0.3, 0.3, Game::kDown}, {{15, -45}, 0.4, 0.1, Game::kRight}, {{15, -15}, 0.6, 0.2, Game::kUp}};
     for (const Leg& leg : legs) moveTo(grabbed + leg.to, Game::kMovesPerWaypoint);
     EXPECT_FALSE(game->drawing()->getStamps().empty());
     touchUp(finger);
@@ -215,9 +216,8 @@ TEST_F(MazeTest, TheWalkTakesEachLegAtItsPace) {
         walk.push_back({now() - lifted, character()->getPosition(), look()});
     }
     for (const Leg& leg : legs) {
-        const auto arrival = std::find_if(walk.begin(), walk.end(), [&](const Sample& s) {
-            return s.position.distance(start + leg.to) < 0.01f;
-        });
+        const auto arrival = std::find_if(walk.begin(), walk.end(),
+                                          [&](const Sample& s) { return s.position.distance(start + leg.to) < 0.01f; });
         ASSERT_NE(arrival, walk.end()) << leg.arrives;
         EXPECT_NEAR(arrival->at, leg.arrives, 1.5 * test::kFrame);
         const auto halfway = std::find_if(walk.begin(), walk.end(),
@@ -266,9 +266,9 @@ struct Second {
 TEST_F(MazeTest, TimeUpStopsTheWalkAndHandsOverTheResult) {
     GlobalVar::resultsStar = 3;
     openGame();
-    for (const Second& c : {Second{1.5f, "03:00", 0}, Second{2.5f, "02:59", 0}, Second{121.5f, "01:00", 0},
-                            Second{122.5f, "00:59", 0}, Second{171.5f, "00:10", 0}, Second{172.5f, "00:09", 1},
-                            Second{179.5f, "00:02", 8}}) {
+    for (const Second& c :
+         {Second{1.5f, "03:00", 0}, Second{2.5f, "02:59", 0}, Second{121.5f, "01:00", 0}, Second{122.5f, "00:59", 0},
+          Second{171.5f, "00:10", 0}, Second{172.5f, "00:09", 1}, Second{179.5f, "00:02", 8}}) {
         until(c.sinceOpened);
         EXPECT_EQ(timerOf(game), c.timer) << c.sinceOpened;
         EXPECT_EQ(played("sfx/timetick"), c.ticks) << c.sinceOpened;

@@ -148,7 +148,8 @@ class PlayAgainTest : public SceneResultTest, public ::testing::WithParamInterfa
 TEST_P(PlayAgainTest, ReopensTheSameGame) {
     const PlayAgain& c = GetParam();
     for (int game = 1; game <= Destinations::kGameCount; ++game)
-        if (!Destinations::exists(Destinations::game(game))) Destinations::row(Destinations::game(game)) = &standins::game;
+        if (!Destinations::exists(Destinations::game(game)))
+            Destinations::row(Destinations::game(game)) = &standins::game;
     openWith(c.game, 0);
     untilButtonsAnswer();
     LumoAds::_isFirstAd = true;

@@ -27,7 +27,8 @@ protected:
     void until(float sinceOpened) { advance(sinceOpened - static_cast<float>(now() - opened)); }
     eng::Sprite* character(const char* sheet) const {
         for (eng::Node* child : game->getChildren())
-            if (auto* s = dynamic_cast<eng::Sprite*>(child); s && s->getTexture() && s->getTexture()->getPath().ends_with(sheet))
+            if (auto* s = dynamic_cast<eng::Sprite*>(child);
+                s && s->getTexture() && s->getTexture()->getPath().ends_with(sheet))
                 return s;
         return nullptr;
     }
@@ -35,7 +36,8 @@ protected:
     eng::Sprite* buddy() const { return character("Jopo.png"); }
     eng::Sprite* help() const {
         for (eng::Node* child : game->getChildren())
-            if (auto* s = dynamic_cast<eng::Sprite*>(child); s && s->getTexture() && s->getTexture()->getPath().ends_with("Help.png"))
+            if (auto* s = dynamic_cast<eng::Sprite*>(child);
+                s && s->getTexture() && s->getTexture()->getPath().ends_with("Help.png"))
                 return s;
         return nullptr;
     }
@@ -43,7 +45,8 @@ protected:
     void untilUp(eng::Sprite* who) const {
         auto up = [who] {
             const float y = who->getPositionY();
-            return who->getTag() == 1 && (std::fabs(y - 665) < 0.5f || std::fabs(y - 475) < 0.5f || std::fabs(y - 285) < 0.5f);
+            return who->getTag() == 1 &&
+                   (std::fabs(y - 665) < 0.5f || std::fabs(y - 475) < 0.5f || std::fabs(y - 285) < 0.5f);
         };
         for (int i = 0; i < 60 * 60 && !up(); ++i) frames(1);
         ASSERT_TRUE(up());
@@ -111,7 +114,8 @@ TEST_F(TapTheMonkeyTest, OverlappingCharactersBothCount) {
     EXPECT_EQ(score(), "0015");
     const std::vector<std::string> heard = sounds();
     ASSERT_GE(heard.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), (std::vector<std::string>{"sfx/star", "sfx/wrong"}));
+    EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()),
+              (std::vector<std::string>{"sfx/star", "sfx/wrong"}));
 }
 
 struct Second {
@@ -126,9 +130,9 @@ TEST_F(TapTheMonkeyTest, CountsDownNinetySecondsThenHandsOverTheResult) {
     until(kOpening);
     untilUp(monkey());
     tap(monkey()->getPosition());
-    for (const Second& c : {Second{1.5f, "01:29", 0}, Second{20.5f, "01:10", 0}, Second{21.5f, "01:09", 0},
-                            Second{30.5f, "01:00", 0}, Second{31.5f, "00:59", 0}, Second{80.5f, "00:10", 0},
-                            Second{81.5f, "00:09", 1}, Second{89.5f, "00:01", 9}}) {
+    for (const Second& c :
+         {Second{1.5f, "01:29", 0}, Second{20.5f, "01:10", 0}, Second{21.5f, "01:09", 0}, Second{30.5f, "01:00", 0},
+          Second{31.5f, "00:59", 0}, Second{80.5f, "00:10", 0}, Second{81.5f, "00:09", 1}, Second{89.5f, "00:01", 9}}) {
         until(kOpening + c.sincePlay);
         EXPECT_EQ(timer(), c.timer) << c.sincePlay;
         EXPECT_EQ(played("sfx/timetick"), c.ticks) << c.sincePlay;
@@ -161,7 +165,9 @@ TEST_F(TapTheMonkeyTest, CountsDownNinetySecondsThenHandsOverTheResult) {
 // An appearance in the last 25 s lasts a second (0.3 up, 0.4 stay, 0.3 down).
 TEST_F(TapTheMonkeyTest, AppearancesAreQuickNearTheEnd) {
     until(kOpening + 70);
-    auto atHole = [](float y) { return std::fabs(y - 585) < 0.01f || std::fabs(y - 395) < 0.01f || std::fabs(y - 205) < 0.01f; };
+    auto atHole = [](float y) {
+        return std::fabs(y - 585) < 0.01f || std::fabs(y - 395) < 0.01f || std::fabs(y - 205) < 0.01f;
+    };
     int rises = 0;
     float last[2] = {monkey()->getPositionY(), buddy()->getPositionY()};
     for (int frame = 0; frame < 10 * 60; ++frame) {

@@ -241,10 +241,8 @@ TEST_F(AudioEngineTest, EveryRequestIsTraced) {
     EXPECT_EQ(trace.names(),
               (std::vector<std::string>{"effect", "effect_stop", "effect_stop", "effects_stop_all", "effect_preload",
                                         "effect_unload", "music", "music_pause", "music_resume", "music_stop"}));
-    eng::TraceFields effect = {{"path", std::string("sfx/touch.ogg")},
-                               {"id", static_cast<long long>(id)},
-                               {"loop", false},
-                               {"gain", 0.5}};
+    eng::TraceFields effect = {
+        {"path", std::string("sfx/touch.ogg")}, {"id", static_cast<long long>(id)}, {"loop", false}, {"gain", 0.5}};
     EXPECT_EQ(trace.events[0].fields, effect);
     EXPECT_EQ(trace.events[2].fields, (eng::TraceFields{{"id", -1LL}}));
     EXPECT_EQ(trace.events[4].fields, (eng::TraceFields{{"path", std::string("p.ogg")}}));

@@ -65,9 +65,8 @@ TEST_F(FileUtilsTest, ExistsTellsFilesFromFolders) {
         std::string path;
         bool file, folder;
     } cases[] = {
-        {"gfx/a.png", true, false},        {assets() + "gfx/a.png", true, false},
-        {"gfx", false, true},              {assets() + "gfx/", false, true},
-        {"gfx/b.png", false, false},       {"", false, false},
+        {"gfx/a.png", true, false},       {assets() + "gfx/a.png", true, false}, {"gfx", false, true},
+        {assets() + "gfx/", false, true}, {"gfx/b.png", false, false},           {"", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(files.isFileExist(c.path), c.file) << c.path;

@@ -72,7 +72,7 @@ TEST_F(FontMetricsTest, AWordWiderThanTheLineBreaksBetweenCharacters) {
 }
 
 TEST_F(FontMetricsTest, Utf8TextIsMeasuredByCharacter) {
-    EXPECT_GT(measure("\xC3\xA9").width, 0);                 // é
+    EXPECT_GT(measure("\xC3\xA9").width, 0);                    // é
     EXPECT_LT(measure("\xC3\xA9").width, measure("ee").width);  // one letter, not two bytes
 }
 

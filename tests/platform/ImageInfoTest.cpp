@@ -42,8 +42,7 @@ TEST_P(ImageSizeTest, SizeComesFromTheHeader) {
 INSTANTIATE_TEST_SUITE_P(Pictures, ImageSizeTest,
                          ::testing::Values(Picture{ImageFormat::Png, 1, 1}, Picture{ImageFormat::Png, 37, 300},
                                            Picture{ImageFormat::Png, 1024, 768}, Picture{ImageFormat::Jpeg, 1, 1},
-                                           Picture{ImageFormat::Jpeg, 300, 37},
-                                           Picture{ImageFormat::Jpeg, 1024, 768}));
+                                           Picture{ImageFormat::Jpeg, 300, 37}, Picture{ImageFormat::Jpeg, 1024, 768}));
 
 TEST_F(ImageInfoTest, JpegSizeIsFoundPastOtherSegments) {
     ASSERT_TRUE(fixtures::writeJpeg(temp.file("p.jpg"), 40, 30));

@@ -27,8 +27,8 @@ TEST_F(MessageBoxTest, BoxesAreRecordedInOrderAndTraced) {
     EXPECT_EQ(boxes->shown(), expected);
     ASSERT_EQ(trace.events.size(), 2u);
     EXPECT_EQ(trace.events[1].name, "message_box");
-    EXPECT_EQ(trace.events[1].fields, (eng::TraceFields{{"title", std::string("Screenshot Captured")},
-                                                        {"message", std::string("saved.png")}}));
+    EXPECT_EQ(trace.events[1].fields,
+              (eng::TraceFields{{"title", std::string("Screenshot Captured")}, {"message", std::string("saved.png")}}));
 }
 
 TEST_F(MessageBoxTest, TextsAreShownAndTracedWholeWithTheirZeroBytes) {

@@ -48,9 +48,7 @@ TEST(StoreFormatTest, EveryChangedByteIsDetected) {
     }
 }
 
-TEST(StoreFormatTest, TrailingBytesAreDetected) {
-    EXPECT_FALSE(decodeStore(encodeStore(awkwardEntries()) + "x"));
-}
+TEST(StoreFormatTest, TrailingBytesAreDetected) { EXPECT_FALSE(decodeStore(encodeStore(awkwardEntries()) + "x")); }
 
 TEST(StoreFormatTest, ProblemSaysWhy) {
     std::string problem;

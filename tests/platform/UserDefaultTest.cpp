@@ -64,9 +64,9 @@ TEST_F(UserDefaultTest, TextOfAnotherTypeGivesTheDefault) {
         bool isInt;
         bool isFloat;
     } cases[] = {
-        {"true", true, false, false}, {"false", true, false, false}, {"TRUE", false, false, false},
-        {"12", false, true, true},    {"-3", false, true, true},     {"1.25", false, false, true},
-        {" 12", false, false, false}, {"12abc", false, false, false}, {"", false, false, false},
+        {"true", true, false, false},        {"false", true, false, false},  {"TRUE", false, false, false},
+        {"12", false, true, true},           {"-3", false, true, true},      {"1.25", false, false, true},
+        {" 12", false, false, false},        {"12abc", false, false, false}, {"", false, false, false},
         {"99999999999", false, false, true},
     };
     // A value of the type reads the same whatever the default; otherwise the default comes back.

@@ -25,8 +25,7 @@ fixtures::ZipEntries sampleEntries() {
 
 std::vector<std::string> listNames(ZipFile& zip) {
     std::vector<std::string> names;
-    for (std::string name = zip.getFirstFilename(); !name.empty(); name = zip.getNextFilename())
-        names.push_back(name);
+    for (std::string name = zip.getFirstFilename(); !name.empty(); name = zip.getNextFilename()) names.push_back(name);
     return names;
 }
 

@@ -71,30 +71,48 @@ TEST_F(NodeDrawingTest, ASpriteShowsItsPictureUnderItsWholeTransform) {
         {"turned clockwise, top", [](auto* s, auto*) { s->setRotation(90); }, {200, 212}, kRed},
         {"turned clockwise, bottom", [](auto* s, auto*) { s->setRotation(90); }, {200, 188}, kWhite},
         {"turned a little", [](auto* s, auto*) { s->setRotation(30); }, {188, 207}, kRed},
-        {"anchored at its left", [](auto* s, auto*) { s->setAnchorPoint({0, 0.5f}); }, {230, 200}, kWhite},
-        {"tinted", [](auto* s, auto*) { s->setColor({0, 0, 255}); }, {210, 200}, kBlue},
-        {"tinted red half", [](auto* s, auto*) { s->setColor({0, 0, 255}); }, {190, 200}, kBlack},
+        {"anchored at its left",
+         [](auto* s, auto*) {
+             s->setAnchorPoint({0, 0.5f});
+         },
+         {230, 200},
+         kWhite},
+        {"tinted",
+         [](auto* s, auto*) {
+             s->setColor({0, 0, 255});
+         },
+         {210, 200},
+         kBlue},
+        {"tinted red half",
+         [](auto* s, auto*) {
+             s->setColor({0, 0, 255});
+         },
+         {190, 200},
+         kBlack},
         {"half opaque", [](auto* s, auto*) { s->setOpacity(128); }, {210, 200}, {128, 128, 128}},
         {"parent half opaque, cascading",
          [](auto*, auto* p) {
              p->setCascadeOpacityEnabled(true);
              p->setOpacity(128);
          },
-         {210, 200}, {128, 128, 128}},
+         {210, 200},
+         {128, 128, 128}},
         {"parent half opaque, not cascading", [](auto*, auto* p) { p->setOpacity(128); }, {210, 200}, kWhite},
         {"parent tinted, cascading",
          [](auto*, auto* p) {
              p->setCascadeColorEnabled(true);
              p->setColor({0, 0, 255});
          },
-         {210, 200}, kBlue},
+         {210, 200},
+         kBlue},
         {"parent moved and turned half round",
          [](auto*, auto* p) {
              p->setPosition(300, 300);
              p->setRotation(180);
          },
          // The sprite at (200, 200) in the parent lands at (100, 100), its red half on the right.
-         {110, 100}, kRed},
+         {110, 100},
+         kRed},
         {"parent moved", [](auto*, auto* p) { p->setPosition(100, 50); }, {290, 250}, kRed},
     };
     const std::string picture = halves();
@@ -225,13 +243,12 @@ TEST_F(NodeDrawingTest, AProgressBarShowsItsShareAndARadialOneItsSweep) {
         Vec2 point;
         Color3B want;
     } points[] = {
-        {{210, 600}, kWhite}, {{295, 600}, kWhite}, {{305, 600}, kBlack}, {{390, 600}, kBlack},
-        {{630, 330}, kWhite}, {{605, 340}, kWhite}, {{595, 340}, kBlack}, {{630, 270}, kBlack},
-        {{570, 270}, kBlack}, {{570, 330}, kBlack},
+        {{210, 600}, kWhite}, {{295, 600}, kWhite}, {{305, 600}, kBlack}, {{390, 600}, kBlack}, {{630, 330}, kWhite},
+        {{605, 340}, kWhite}, {{595, 340}, kBlack}, {{630, 270}, kBlack}, {{570, 270}, kBlack}, {{570, 330}, kBlack},
     };
     for (const auto& p : points)
-        EXPECT_TRUE(test::near(screen.at(p.point), p.want)) << p.point.x << "," << p.point.y << ": "
-                                                            << screen.at(p.point);
+        EXPECT_TRUE(test::near(screen.at(p.point), p.want))
+            << p.point.x << "," << p.point.y << ": " << screen.at(p.point);
 }
 
 TEST_F(NodeDrawingTest, WhatIsDrawnIntoARenderTextureStaysOnItsPicture) {

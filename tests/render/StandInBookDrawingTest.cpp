@@ -125,7 +125,8 @@ TEST_F(StandInBookDrawingTest, NoNarrationLineReachesTheScreensEdge) {
             EXPECT_GT(count({0, rows.getMinY(), 1024, rows.size.height}, red), 100) << number << " " << i + 1;
             const int atEdges = count({0, rows.getMinY(), 2, rows.size.height}, red) +
                                 count({1022, rows.getMinY(), 2, rows.size.height}, red);
-            EXPECT_EQ(atEdges, 0) << "page " << number << " line " << i + 1 << ": " << page->narrationLine(i)->getString();
+            EXPECT_EQ(atEdges, 0) << "page " << number << " line " << i + 1 << ": "
+                                  << page->narrationLine(i)->getString();
         }
         eng::Director::getInstance()->reset();
     }

@@ -83,7 +83,8 @@ TEST_F(StandInWebPagesTest, ThePageShowsItsAddressAndItsLinksGoThroughTheView) {
     const eng::Vec2 exit = linkAt(view, "Back to the app");
     int inked = 0;
     for (float dx = -80; dx < 80; ++dx)
-        for (float dy = -10; dy < 10; ++dy) inked += !test::near(screen.at(exit + eng::Vec2(dx, dy)), {255, 255, 255}, 30);
+        for (float dy = -10; dy < 10; ++dy)
+            inked += !test::near(screen.at(exit + eng::Vec2(dx, dy)), {255, 255, 255}, 30);
     EXPECT_GT(inked, 200) << "the link is drawn";
 
     tap(exit);

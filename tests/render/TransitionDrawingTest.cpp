@@ -38,8 +38,8 @@ protected:
         screen.draw();
     }
     void expect(const Vec2& point, const Color3B& want, const char* what, int tolerance = 12) {
-        EXPECT_TRUE(test::near(screen.at(point), want, tolerance)) << what << " at " << point.x << "," << point.y
-                                                                   << ": " << screen.at(point);
+        EXPECT_TRUE(test::near(screen.at(point), want, tolerance))
+            << what << " at " << point.x << "," << point.y << ": " << screen.at(point);
     }
 
     test::Screen screen;
@@ -73,12 +73,21 @@ TEST_F(TransitionDrawingTest, TiledFadesShrinkTheOldScreensTilesFromWhereTheySta
         std::function<eng::Scene*(eng::Scene*)> make;
         Vec2 gone, whole, shrunkCentre;
     } cases[] = {
-        {"toward the top right", [](auto* s) { return eng::TransitionFadeTR::create(1, s); }, {32, 32}, {992, 736},
+        {"toward the top right",
+         [](auto* s) { return eng::TransitionFadeTR::create(1, s); },
+         {32, 32},
+         {992, 736},
          {480, 288}},
-        {"toward the bottom left", [](auto* s) { return eng::TransitionFadeBL::create(1, s); }, {992, 736}, {32, 32},
+        {"toward the bottom left",
+         [](auto* s) { return eng::TransitionFadeBL::create(1, s); },
+         {992, 736},
+         {32, 32},
          {1024 - 480, 768 - 288}},
         {"upward", [](auto* s) { return eng::TransitionFadeUp::create(1, s); }, {480, 32}, {480, 736}, {480, 352}},
-        {"downward", [](auto* s) { return eng::TransitionFadeDown::create(1, s); }, {480, 736}, {480, 32},
+        {"downward",
+         [](auto* s) { return eng::TransitionFadeDown::create(1, s); },
+         {480, 736},
+         {480, 32},
          {480, 768 - 352}},
     };
     for (const auto& c : cases) {

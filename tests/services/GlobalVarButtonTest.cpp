@@ -101,8 +101,8 @@ TEST_F(AddChildNodeToButton, SpriteFormAddsTwoCopiesOfTheSprite) {
 }
 
 TEST_F(AddChildNodeToButton, LabelFormAddsTwoCopiesOfTheLabel) {
-    eng::Label* label = eng::Label::createWithTTF("Main", "fonts/Arial.ttf", 30, {120, 40},
-                                                  eng::TextHAlignment::RIGHT, eng::TextVAlignment::BOTTOM);
+    eng::Label* label = eng::Label::createWithTTF("Main", "fonts/Arial.ttf", 30, {120, 40}, eng::TextHAlignment::RIGHT,
+                                                  eng::TextVAlignment::BOTTOM);
     label->setColor(eng::Color3B::YELLOW);
     label->setTextColor({1, 2, 3, 4});
     label->setOverflow(eng::Label::Overflow::SHRINK);

@@ -52,15 +52,14 @@ TEST_P(SetAnchor, KeepsTheNodeInPlace) {
     expectNear(Vec2(after.size.width, after.size.height), Vec2(before.size.width, before.size.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SetAnchor,
-    ::testing::Values(AnchorCase{{0.5f, 0.5f}, {0, 0}, 1, 1, {150, 75}},
-                      AnchorCase{{0.5f, 0.5f}, {1, 1}, 1, 1, {250, 125}},
-                      AnchorCase{{0, 0}, {0.5f, 0.5f}, 2, 2, {300, 150}},
-                      AnchorCase{{0.5f, 0.5f}, {0, 1}, 2, 0.5f, {100, 112.5f}},
-                      AnchorCase{{0.25f, 0.75f}, {0.25f, 0.75f}, 3, 3, {200, 100}},
-                      // Mirrored nodes move the other way and still stay in place.
-                      AnchorCase{{0.5f, 0.5f}, {0, 0}, -1, 1, {250, 75}}));
+INSTANTIATE_TEST_SUITE_P(Table, SetAnchor,
+                         ::testing::Values(AnchorCase{{0.5f, 0.5f}, {0, 0}, 1, 1, {150, 75}},
+                                           AnchorCase{{0.5f, 0.5f}, {1, 1}, 1, 1, {250, 125}},
+                                           AnchorCase{{0, 0}, {0.5f, 0.5f}, 2, 2, {300, 150}},
+                                           AnchorCase{{0.5f, 0.5f}, {0, 1}, 2, 0.5f, {100, 112.5f}},
+                                           AnchorCase{{0.25f, 0.75f}, {0.25f, 0.75f}, 3, 3, {200, 100}},
+                                           // Mirrored nodes move the other way and still stay in place.
+                                           AnchorCase{{0.5f, 0.5f}, {0, 0}, -1, 1, {250, 75}}));
 
 TEST_F(GlobalVarNodes, SetAnchorIgnoresNull) {
     eng::Log::clear();

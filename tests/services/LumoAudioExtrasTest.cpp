@@ -222,7 +222,8 @@ TEST_F(LumoAudioExtrasTest, ShortcutsAndTheEffectList) {
 
 TEST_F(LumoAudioExtrasTest, PlayEffectSoundsWhenItsSequenceReachesIt) {
     addAsset("sfx/touch.ogg");
-    layer->runAction(eng::Sequence::create({eng::DelayTime::create(0.5f), PlayEffect::create("sfx/touch", false, false)}));
+    layer->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.5f), PlayEffect::create("sfx/touch", false, false)}));
     frames(29);
     EXPECT_TRUE(player->effects().empty());
     frames(2);

@@ -60,16 +60,34 @@ const Resolution kResolutions[] = {
     {"MissingEffectOff", {}, "sfx/touch", std::nullopt, 1, false},
     {"WrongExtensionOnly", {"sfx/touch.mp3"}, "sfx/touch", std::nullopt, 1},
     {"VoiceFolder", {"sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", "sfx/voices_id/vid01a.ogg"},
-    {"VoiceFolderMirrorsTheTree", {"sfx/voices_id/Shared/01Monyet.ogg"}, "sfx/Shared/01Monyet",
+    {"VoiceFolderMirrorsTheTree",
+     {"sfx/voices_id/Shared/01Monyet.ogg"},
+     "sfx/Shared/01Monyet",
      "sfx/voices_id/Shared/01Monyet.ogg"},
     {"VoiceFolderEffectOff", {"sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", std::nullopt, 0, false},
     {"RootBeforeVoiceFolder", {"sfx/vid01a.ogg", "sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", "sfx/vid01a.ogg"},
-    {"VoiceFolderForEnglish", {"sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", "sfx/voices_id/vid01a.ogg", 0, true,
-     false, true, 1},
-    {"NoVoiceFolderForOtherLanguages", {"sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", std::nullopt, 1, true, false,
-     true, 2},
+    {"VoiceFolderForEnglish",
+     {"sfx/voices_id/vid01a.ogg"},
+     "sfx/vid01a",
+     "sfx/voices_id/vid01a.ogg",
+     0,
+     true,
+     false,
+     true,
+     1},
+    {"NoVoiceFolderForOtherLanguages",
+     {"sfx/voices_id/vid01a.ogg"},
+     "sfx/vid01a",
+     std::nullopt,
+     1,
+     true,
+     false,
+     true,
+     2},
     {"ExtensionGetsOggToo", {"sfx/footstep.mp3.ogg"}, "sfx/footstep.mp3", "sfx/footstep.mp3.ogg"},
-    {"ExtensionInTheVoiceFolder", {"sfx/voices_id/footstep.mp3.ogg"}, "sfx/footstep.mp3",
+    {"ExtensionInTheVoiceFolder",
+     {"sfx/voices_id/footstep.mp3.ogg"},
+     "sfx/footstep.mp3",
      "sfx/voices_id/footstep.mp3.ogg"},
     {"ExtensionOnlyWithoutOgg", {"sfx/footstep.mp3"}, "sfx/footstep.mp3", std::nullopt, 1},
     {"DirectIsUnchecked", {}, "sfx/touch", "sfx/touch.ogg", 0, false, true},
@@ -77,10 +95,17 @@ const Resolution kResolutions[] = {
     {"AutoLanguageOffIsUnchecked", {}, "sfx/touch", "sfx/touch.ogg", 0, true, false, false},
     {"AutoLanguageOffStillHonoursTheSwitch", {}, "sfx/touch", std::nullopt, 0, false, false, false},
     {"StoredRoot", {"sfx/touch.ogg"}, "sfx/touch", "{root}sfx/touch.ogg", 0, true, false, true, 0, true},
-    {"StoredRootVoiceFolder", {"sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", "{root}sfx/voices_id/vid01a.ogg", 0,
-     true, false, true, 0, true},
-    {"StoredRootNoLanguageFolder", {"vid01a.ogg"}, "sfx/vid01a", "{root}/vid01a.ogg", 0, true, false, true, 2,
+    {"StoredRootVoiceFolder",
+     {"sfx/voices_id/vid01a.ogg"},
+     "sfx/vid01a",
+     "{root}sfx/voices_id/vid01a.ogg",
+     0,
+     true,
+     false,
+     true,
+     0,
      true},
+    {"StoredRootNoLanguageFolder", {"vid01a.ogg"}, "sfx/vid01a", "{root}/vid01a.ogg", 0, true, false, true, 2, true},
     {"StoredRootAutoLanguageOff", {}, "sfx/touch", "{root}sfx/touch.ogg", 0, true, false, false, 0, true},
 };
 
@@ -98,8 +123,10 @@ protected:
             case Operation::Voice:
                 for (const auto& e : player->effects()) paths.push_back(e.request.path);
                 return paths;
-            case Operation::Preload: return player->preloads();
-            case Operation::Unload: return player->unloads();
+            case Operation::Preload:
+                return player->preloads();
+            case Operation::Unload:
+                return player->unloads();
         }
         return paths;
     }
@@ -122,10 +149,18 @@ TEST_P(Resolve, GivesThePlayerTheResolvedPath) {
 
     int id = -2;
     switch (op) {
-        case Operation::Play: id = LumoAudio::playEffect(c.name, 1.0f, false, c.direct); break;
-        case Operation::Voice: id = LumoAudio::playVoice(c.name, c.direct); break;
-        case Operation::Preload: LumoAudio::preloadEffect(c.name, c.direct); break;
-        case Operation::Unload: LumoAudio::unloadEffect(c.name, c.direct); break;
+        case Operation::Play:
+            id = LumoAudio::playEffect(c.name, 1.0f, false, c.direct);
+            break;
+        case Operation::Voice:
+            id = LumoAudio::playVoice(c.name, c.direct);
+            break;
+        case Operation::Preload:
+            LumoAudio::preloadEffect(c.name, c.direct);
+            break;
+        case Operation::Unload:
+            LumoAudio::unloadEffect(c.name, c.direct);
+            break;
     }
 
     if (c.path) {

@@ -47,9 +47,8 @@ TEST_F(LumoDBTest, RecordsLiveUnderTheirKeysScrambled) {
     struct Record {
         const char* key;
         int value;
-    } records[] = {{"trophyTag3", 1}, {"UserXP", 7},     {"used4", 1},     {"highscore5", 90},
-                   {"quiz", 1},       {"MAP_6_", 2},     {"MAPSTAR_6_", 3}, {"length_h8", 1},
-                   {"length_m8", 1},  {"length_s8", 40}};
+    } records[] = {{"trophyTag3", 1}, {"UserXP", 7},     {"used4", 1},     {"highscore5", 90}, {"quiz", 1},
+                   {"MAP_6_", 2},     {"MAPSTAR_6_", 3}, {"length_h8", 1}, {"length_m8", 1},   {"length_s8", 40}};
     for (const auto& r : records) EXPECT_EQ(LumoUserData::LoadIntData(r.key, -1), r.value) << r.key;
     EXPECT_EQ(storedEntries().size(), std::size(records));
     for (const auto& [name, value] : storedEntries()) EXPECT_EQ(name.find("trophy"), std::string::npos) << name;
@@ -83,9 +82,8 @@ TEST_F(LumoDBTest, PlayLengthsAddUpWithoutCarrying) {
         std::vector<int> lengths;
         const char* text;
     } cases[] = {
-        {{3600}, "00:60:00"},       {{3700}, "01:01:40"},   {{59, 59}, "00:00:118"},
-        {{3661}, "01:01:01"},       {{7200, 7200}, "04:00:00"}, {{3600, 3600}, "00:120:00"},
-        {{36000 * 10 + 5}, "100:00:05"},
+        {{3600}, "00:60:00"},       {{3700}, "01:01:40"},        {{59, 59}, "00:00:118"},         {{3661}, "01:01:01"},
+        {{7200, 7200}, "04:00:00"}, {{3600, 3600}, "00:120:00"}, {{36000 * 10 + 5}, "100:00:05"},
     };
     int module = 10;
     for (const auto& c : cases) {

@@ -35,7 +35,9 @@ protected:
         ASSERT_TRUE(fixtures::writePng(assets() + base + ".png", 256, 128));
         ASSERT_TRUE(fixtures::writeFile(assets() + base + ".plist", fixtures::sheetPlist(frames)));
     }
-    void model(const std::string& path) { ASSERT_TRUE(fixtures::writeFile(assets() + path, fixtures::objModel({"m"}))); }
+    void model(const std::string& path) {
+        ASSERT_TRUE(fixtures::writeFile(assets() + path, fixtures::objModel({"m"})));
+    }
     static eng::SpriteFrameCache& frames() { return eng::SpriteFrameCache::getInstance(); }
 };
 
@@ -50,8 +52,8 @@ TEST_F(LumoResLabelsTest, FontsLieUnderTheResourceRoot) {
         EXPECT_EQ(ttf->getHorizontalAlignment(), eng::TextHAlignment::CENTER);
         EXPECT_EQ(ttf->getVerticalAlignment(), eng::TextVAlignment::BOTTOM);
 
-        eng::Label* configured =
-            LumoRes::createLabelTTF(eng::TTFConfig{"fonts/Arial.ttf", 30}, "Halo", eng::TextHAlignment::RIGHT, 200);
+        eng::Label* configured = LumoRes::createLabelTTF(eng::TTFConfig{"fonts/Arial.ttf", 30}, "Halo",
+                                                         eng::TextHAlignment::RIGHT, 200);
         EXPECT_EQ(configured->getTTFConfig().fontFilePath, root + "fonts/Arial.ttf");
         EXPECT_FLOAT_EQ(configured->getTTFConfig().fontSize, 30);
         EXPECT_FLOAT_EQ(configured->getMaxLineWidth(), 200);

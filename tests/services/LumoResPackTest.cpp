@@ -102,8 +102,12 @@ TEST(PackNames, BasenameIsTheFolderPart) {
     struct Case {
         const char* path;
         const char* folder;
-    } cases[] = {{"internal/data/lumo.app", "internal/data"}, {"lumo.app", "lumo.app"}, {"a\\b\\c", "a\\b"},
-                 {"/tmp/x/", "/tmp/x"}, {"a/b\\c", "a/b"}, {"", ""}};
+    } cases[] = {{"internal/data/lumo.app", "internal/data"},
+                 {"lumo.app", "lumo.app"},
+                 {"a\\b\\c", "a\\b"},
+                 {"/tmp/x/", "/tmp/x"},
+                 {"a/b\\c", "a/b"},
+                 {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(LumoRes::basename(c.path), c.folder) << c.path;
 }
 
@@ -163,9 +167,9 @@ TEST_F(LumoResPackTest, ThreeEntriesShowTheirProgressAndDoneComesLast) {
     std::vector<std::pair<std::string, bool>> states;
     LumoRes::unzEntryStarted = [&](int) { states.emplace_back(LumoRes::getUnzipProgress(), LumoRes::getUnzIsDone()); };
     EXPECT_TRUE(LumoRes::unzipFile(archive, true, "secret"));
-    EXPECT_THAT(states, ElementsAre(std::pair<std::string, bool>{"(1/3)", false},
-                                    std::pair<std::string, bool>{"(2/3)", false},
-                                    std::pair<std::string, bool>{"(done)", false}));
+    EXPECT_THAT(states,
+                ElementsAre(std::pair<std::string, bool>{"(1/3)", false}, std::pair<std::string, bool>{"(2/3)", false},
+                            std::pair<std::string, bool>{"(done)", false}));
     EXPECT_TRUE(LumoRes::getUnzIsDone());
     EXPECT_EQ(readText(data() + "c.txt"), "c");
     EXPECT_FALSE(fs::exists(archive));

@@ -182,9 +182,9 @@ TEST_P(PressedPosition, PlacesTheSmallImageAgainstItsEdge) {
 INSTANTIATE_TEST_SUITE_P(Table, PressedPosition,
                          ::testing::Values(PositionCase{0, {5, 2.5f}}, PositionCase{1, {5, 5}},
                                            PositionCase{2, {10, 5}}, PositionCase{3, {10, 2.5f}},
-                                           PositionCase{4, {10, 0}}, PositionCase{5, {5, 0}},
-                                           PositionCase{6, {0, 0}}, PositionCase{7, {0, 2.5f}},
-                                           PositionCase{8, {0, 5}}, PositionCase{-1, {0, 5}}));
+                                           PositionCase{4, {10, 0}}, PositionCase{5, {5, 0}}, PositionCase{6, {0, 0}},
+                                           PositionCase{7, {0, 2.5f}}, PositionCase{8, {0, 5}},
+                                           PositionCase{-1, {0, 5}}));
 
 TEST_F(Pictures, ButtonPositionOfNoSpriteIsZero) { EXPECT_EQ(LumoRes::getButtonPosition(nullptr, 3), Vec2()); }
 

@@ -31,7 +31,8 @@ protected:
     }
     void skeleton(const std::string& name, int bones = 2) {
         ASSERT_TRUE(fixtures::writePng(assets() + "spine/" + name + ".png", 32, 32));
-        ASSERT_TRUE(fixtures::writeFile(assets() + "spine/" + name + ".atlas", fixtures::skeletonAtlas(name + ".png", bones)));
+        ASSERT_TRUE(
+            fixtures::writeFile(assets() + "spine/" + name + ".atlas", fixtures::skeletonAtlas(name + ".png", bones)));
         ASSERT_TRUE(fixtures::writeFile(assets() + "spine/" + name + ".json", fixtures::skeletonJson(bones, 1)));
     }
     static std::vector<std::string> names() {

@@ -43,9 +43,7 @@ protected:
         EXPECT_TRUE(fixtures::writeZip(archive(), entries));
         return runTool(quoted(archive()) + " " + quoted(assets()) + " " + split);
     }
-    bool keyFilesExist() const {
-        return fs::exists(keyFile(kKeyFileFirst)) || fs::exists(keyFile(kKeyFileSecond));
-    }
+    bool keyFilesExist() const { return fs::exists(keyFile(kKeyFileFirst)) || fs::exists(keyFile(kKeyFileSecond)); }
 };
 
 TEST_F(KeyFilesTest, TheKeyComesFromTheArchiveTheToolSplit) {

@@ -99,10 +99,8 @@ TEST_P(StringRoundTrip, ReadsBackUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StringRoundTrip,
-                         testing::Values(StringCase{"Path", "/data/app/Resources/"},
-                                         StringCase{"OneByte", "x"},
-                                         StringCase{"HighBytes", "\xc3\xa9\xff\x80"},
-                                         StringCase{"Digits", "-12 34"},
+                         testing::Values(StringCase{"Path", "/data/app/Resources/"}, StringCase{"OneByte", "x"},
+                                         StringCase{"HighBytes", "\xc3\xa9\xff\x80"}, StringCase{"Digits", "-12 34"},
                                          StringCase{"KeyLength", std::string(122, 'z')}),
                          test::ByLabel());
 
@@ -154,8 +152,8 @@ TEST_F(LumoUserDataTest, BoolsRoundTripAndAreWrittenTwiceAroundThreeLetters) {
 
 TEST_F(LumoUserDataTest, ABoolIsTrueExactlyWhenItsTextBeginsWithTrue) {
     const std::pair<const char*, bool> cases[] = {
-        {"true", true}, {"trueXYZtrue", true}, {"truer", true}, {"", false},
-        {"True", false}, {" true", false}, {"false", false}, {"tru", false},
+        {"true", true},  {"trueXYZtrue", true}, {"truer", true},  {"", false},
+        {"True", false}, {" true", false},      {"false", false}, {"tru", false},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(LumoUserData::_DecryptBool(LumoUserData::_EncryptString(text, false)), expected) << text;
@@ -194,12 +192,9 @@ TEST_F(LumoUserDataTest, TextsLongerThanTheKeyOrWithAZeroByteStoreNothing) {
     const std::string tooLong(123, 'v');
     const std::string withZero("a\0b", 3);
     const std::function<void()> saves[] = {
-        [&] { LumoUserData::SaveStringData("k", tooLong); },
-        [&] { LumoUserData::SaveStringData(tooLong, "v"); },
-        [&] { LumoUserData::SaveIntData(tooLong, 1); },
-        [&] { LumoUserData::SaveStringData("k", withZero); },
-        [&] { LumoUserData::SaveBoolData(withZero, true); },
-        [&] { LumoUserData::LoadIntData(tooLong, 1); },
+        [&] { LumoUserData::SaveStringData("k", tooLong); }, [&] { LumoUserData::SaveStringData(tooLong, "v"); },
+        [&] { LumoUserData::SaveIntData(tooLong, 1); },      [&] { LumoUserData::SaveStringData("k", withZero); },
+        [&] { LumoUserData::SaveBoolData(withZero, true); }, [&] { LumoUserData::LoadIntData(tooLong, 1); },
     };
     for (const auto& save : saves) EXPECT_THROW(save(), std::out_of_range);
     EXPECT_TRUE(storedEntries().empty());
@@ -260,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return LumoUserData::LoadFloatData("vol", 1.0f) == 0.25f; }, true},
         TakeOverCase{"PlainText", [] { plainStore().setStringForKey("resourcespath", "/old/Resources/"); },
                      [] { return LumoUserData::LoadStringData("resourcespath", "") == "/old/Resources/"; }, true},
-        TakeOverCase{"NoText", [] {}, [] { return LumoUserData::LoadStringData("resourcespath", "").empty(); },
-                     false}),
+        TakeOverCase{"NoText", [] {}, [] { return LumoUserData::LoadStringData("resourcespath", "").empty(); }, false}),
     test::ByLabel());
 
 class BeforeInit : public test::ServicesTest {};

@@ -26,10 +26,9 @@ TEST(WrappersJava, ShareUrlSharesTheTextThroughTheLibraryWrapper) {
 TEST(WrappersJava, ShareAppSharesTheStorePageOfThePackage) {
     StandInJava java;
     GlobalVar::jniShareApp();
-    const std::vector<Call> expected{
-        {"com/lumoworks/wrapper/CreativeWrapper", "getPackageName", ""},
-        {"com/lumoworks/wrapper/CreativeWrapper", "shareText",
-         "\"" + std::string(config::kStoreDetailsUrlPrefix) + "com.lumoworks.tiko\""}};
+    const std::vector<Call> expected{{"com/lumoworks/wrapper/CreativeWrapper", "getPackageName", ""},
+                                     {"com/lumoworks/wrapper/CreativeWrapper", "shareText",
+                                      "\"" + std::string(config::kStoreDetailsUrlPrefix) + "com.lumoworks.tiko\""}};
     EXPECT_EQ(java.calls, expected);
 }
 

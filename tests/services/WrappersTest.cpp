@@ -75,7 +75,10 @@ std::function<std::string()> returning(F call) {
 }
 template <typename F>
 std::function<std::string()> none(F call) {
-    return [call] { call(); return std::string(); };
+    return [call] {
+        call();
+        return std::string();
+    };
 }
 
 class Wrapper : public ::testing::TestWithParam<WrapperCase> {};
@@ -97,35 +100,54 @@ INSTANTIATE_TEST_SUITE_P(
         WrapperCase{"ShowRate", none(GlobalVar::jniShowRate), {{kWrapper, "showRate", "()V"}}, ""},
         WrapperCase{"ShowMore", none(GlobalVar::jniShowMore), {{kWrapper, "showMore", "()V"}}, ""},
         WrapperCase{"IsTablet", returning(GlobalVar::jniIsTablet), {{kWrapper, "isTablet", "()Z"}}, "false"},
-        WrapperCase{"OpenOtherApps", none([] { GlobalVar::jniOpenOtherApps("com.example.app"); }),
-                    {{kWrapper, "openOtherApp", "(" + kText + ")V"}}, ""},
-        WrapperCase{"DisplayToast", none([] { GlobalVar::jniDisplayToast("Halo", 2); }),
-                    {{kWrapper, "showToast", "(" + kText + "I)V"}}, ""},
-        WrapperCase{"ShowLoadingDialog", none([] { GlobalVar::jniShowLoadingDialog("Tunggu", "Memuat"); }),
-                    {{kWrapper, "showLoadingDialog", "(" + kText + kText + ")V"}}, ""},
-        WrapperCase{"HideLoadingDialog", none(GlobalVar::jniHideLoadingDialog),
-                    {{kWrapper, "hideLoadingDialog", "()V"}}, ""},
-        WrapperCase{"GetDeviceCapabilityCode", returning(GlobalVar::jniGetDeviceCapabilityCode),
-                    {{kWrapper, "getDeviceCapabilityCode", "()I"}}, "0"},
-        WrapperCase{"GetSDKVersionInt", returning(GlobalVar::jniGetSDKVersionInt),
-                    {{kWrapper, "getVersionSDK", "()I"}}, "0"},
-        WrapperCase{"GetAndroidSDKVersion", returning(GlobalVar::jniGetAndroidSDKVersion),
-                    {{kWrapper, "getVersionSDK", "()I"}}, "0"},
-        WrapperCase{"HasInternet", returning(GlobalVar::jniHasInternet),
-                    {{kWrapper, "hasInternetAccess", "()Z"}}, "false"},
-        WrapperCase{"GetUUID", returning(GlobalVar::jniGetUUID), {{kWrapper, "getUUID", "()" + kText}}, ""},
-        WrapperCase{"GetCountry", returning(GlobalVar::jniGetCountry), {{kWrapper, "getCountry", "()" + kText}},
+        WrapperCase{"OpenOtherApps",
+                    none([] { GlobalVar::jniOpenOtherApps("com.example.app"); }),
+                    {{kWrapper, "openOtherApp", "(" + kText + ")V"}},
                     ""},
-        WrapperCase{"GetStringFromURL", returning([] { return GlobalVar::jniGetStringFromURL("https://a.b/"); }),
-                    {{kWrapper, "getStringFromURL", "(" + kText + ")" + kText}}, ""},
-        WrapperCase{"GetPackageName", returning(GlobalVar::jniGetPackageName),
-                    {{kWrapper, "getPackageName", "()" + kText}}, ""},
-        WrapperCase{"CopyScreenshot", none([] { GlobalVar::jniCopyScreenshot("shot.png"); }),
-                    {{kWrapper, "copyFileToSD", "(" + kText + kText + ")V"}}, ""},
-        WrapperCase{"ShareUrl", none([] { GlobalVar::jniShareUrl("Ayo baca"); }),
-                    {{kLibrary, "shareText", "(" + kText + ")V"}}, ""},
-        WrapperCase{"ShareApp", none(GlobalVar::jniShareApp),
-                    {{kWrapper, "getPackageName", "()" + kText}, {kWrapper, "shareText", "(" + kText + ")V"}}, ""},
+        WrapperCase{"DisplayToast",
+                    none([] { GlobalVar::jniDisplayToast("Halo", 2); }),
+                    {{kWrapper, "showToast", "(" + kText + "I)V"}},
+                    ""},
+        WrapperCase{"ShowLoadingDialog",
+                    none([] { GlobalVar::jniShowLoadingDialog("Tunggu", "Memuat"); }),
+                    {{kWrapper, "showLoadingDialog", "(" + kText + kText + ")V"}},
+                    ""},
+        WrapperCase{
+            "HideLoadingDialog", none(GlobalVar::jniHideLoadingDialog), {{kWrapper, "hideLoadingDialog", "()V"}}, ""},
+        WrapperCase{"GetDeviceCapabilityCode",
+                    returning(GlobalVar::jniGetDeviceCapabilityCode),
+                    {{kWrapper, "getDeviceCapabilityCode", "()I"}},
+                    "0"},
+        WrapperCase{
+            "GetSDKVersionInt", returning(GlobalVar::jniGetSDKVersionInt), {{kWrapper, "getVersionSDK", "()I"}}, "0"},
+        WrapperCase{"GetAndroidSDKVersion",
+                    returning(GlobalVar::jniGetAndroidSDKVersion),
+                    {{kWrapper, "getVersionSDK", "()I"}},
+                    "0"},
+        WrapperCase{
+            "HasInternet", returning(GlobalVar::jniHasInternet), {{kWrapper, "hasInternetAccess", "()Z"}}, "false"},
+        WrapperCase{"GetUUID", returning(GlobalVar::jniGetUUID), {{kWrapper, "getUUID", "()" + kText}}, ""},
+        WrapperCase{"GetCountry", returning(GlobalVar::jniGetCountry), {{kWrapper, "getCountry", "()" + kText}}, ""},
+        WrapperCase{"GetStringFromURL",
+                    returning([] { return GlobalVar::jniGetStringFromURL("https://a.b/"); }),
+                    {{kWrapper, "getStringFromURL", "(" + kText + ")" + kText}},
+                    ""},
+        WrapperCase{"GetPackageName",
+                    returning(GlobalVar::jniGetPackageName),
+                    {{kWrapper, "getPackageName", "()" + kText}},
+                    ""},
+        WrapperCase{"CopyScreenshot",
+                    none([] { GlobalVar::jniCopyScreenshot("shot.png"); }),
+                    {{kWrapper, "copyFileToSD", "(" + kText + kText + ")V"}},
+                    ""},
+        WrapperCase{"ShareUrl",
+                    none([] { GlobalVar::jniShareUrl("Ayo baca"); }),
+                    {{kLibrary, "shareText", "(" + kText + ")V"}},
+                    ""},
+        WrapperCase{"ShareApp",
+                    none(GlobalVar::jniShareApp),
+                    {{kWrapper, "getPackageName", "()" + kText}, {kWrapper, "shareText", "(" + kText + ")V"}},
+                    ""},
         WrapperCase{"GetName", returning(GlobalVar::jniGetName), {}, ""}),
     [](const ::testing::TestParamInfo<WrapperCase>& param) { return std::string(param.param.name); });
 
@@ -161,12 +183,18 @@ TEST_F(Wrappers, ShowUrlOpensOnlyWebAndStoreLinks) {
         bool opened;
     };
     const Case cases[] = {
-        {"http://example.com/", true},        {"HTTPS://example.com/a?b=c", true},
-        {"market://details?id=x", true},      {"javascript:alert(1)", false},
-        {"JavaScript:alert(1)", false},       {"file:///data/data/app/secret", false},
-        {"intent://scan/#Intent;end", false}, {"data:text/html,<b>x</b>", false},
-        {" https://example.com/", false},     {"example.com/https:", false},
-        {"", false},                          {"webapp:exit", false},
+        {"http://example.com/", true},
+        {"HTTPS://example.com/a?b=c", true},
+        {"market://details?id=x", true},
+        {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false},
+        {"file:///data/data/app/secret", false},
+        {"intent://scan/#Intent;end", false},
+        {"data:text/html,<b>x</b>", false},
+        {" https://example.com/", false},
+        {"example.com/https:", false},
+        {"", false},
+        {"webapp:exit", false},
     };
     TestApplication app;
     for (const Case& c : cases) {
@@ -190,10 +218,9 @@ TEST_F(Wrappers, SocialPagesOpenFourWebAddresses) {
     GlobalVar::jniShowInstagram();
     GlobalVar::jniShowTwitter();
     GlobalVar::jniShowGooglePlus();
-    const std::vector<std::string> expected{std::string(config::kFacebookPageUrl),
-                                            std::string(config::kInstagramPageUrl),
-                                            std::string(config::kTwitterPageUrl),
-                                            std::string(config::kGooglePlusPageUrl)};
+    const std::vector<std::string> expected{
+        std::string(config::kFacebookPageUrl), std::string(config::kInstagramPageUrl),
+        std::string(config::kTwitterPageUrl), std::string(config::kGooglePlusPageUrl)};
     EXPECT_EQ(eng::Application::openedUrls(), expected);
     for (const std::string& url : expected) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
 }

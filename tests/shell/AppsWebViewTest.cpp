@@ -126,7 +126,8 @@ const Route kRoutes[] = {
     {"data link while loading", State::Loading, "data:text/html,<b>x</b>", false, false, false, false},
     {"store link while loading", State::Loading, "market://details?id=a", false, false, false, false},
     {"address without a scheme while loading", State::Loading, "apps.example.org/a", false, false, false, false},
-    {"web link once loaded", State::Loaded, "https://play.google.com/store/apps/details?id=a", false, true, true, false},
+    {"web link once loaded", State::Loaded, "https://play.google.com/store/apps/details?id=a", false, true, true,
+     false},
     {"store link once loaded", State::Loaded, "market://details?id=a", false, true, true, false},
     {"exit link anywhere in the address", State::Loaded, kSite + "/?next=webapp:exit", false, false, false, true},
     {"script link", State::Loaded, "javascript:alert(1)", false, false, false, false},
@@ -149,10 +150,14 @@ protected:
     }
     void enter(State state) {
         switch (state) {
-            case State::Loading: return;
-            case State::Loaded: return view->fireFinished(kSite);
-            case State::Failed: return view->fireFailed(kSite);
-            case State::Closing: return pressBackOnly();
+            case State::Loading:
+                return;
+            case State::Loaded:
+                return view->fireFinished(kSite);
+            case State::Failed:
+                return view->fireFailed(kSite);
+            case State::Closing:
+                return pressBackOnly();
             case State::HandedOn:
                 view->fireFinished(kSite);
                 view->fireShouldStart("https://play.google.com/first");
@@ -200,9 +205,7 @@ TEST_P(AppsWebViewRouteTest, EachNavigationGoesWhereItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigations, AppsWebViewRouteTest, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& param) {
-                             return test::caseName(param.param.name);
-                         });
+                         [](const testing::TestParamInfo<Route>& param) { return test::caseName(param.param.name); });
 
 // The back key acts on its press; its release, a second press and the exit link during
 // the fade change nothing; the native view goes at once.

@@ -23,7 +23,8 @@ void MenuHubTest::SetUp() {
     ScreenTest::SetUp();
     addPlaceholders(placeholders::kMenu);
     for (int page = 1; page <= Destinations::kPageCount; ++page)
-        if (!Destinations::exists(Destinations::page(page))) Destinations::row(Destinations::page(page)) = &standins::storyPage;
+        if (!Destinations::exists(Destinations::page(page)))
+            Destinations::row(Destinations::page(page)) = &standins::storyPage;
     for (Destination screen : {Destination::ParentalGate, Destination::AppsWebView, Destination::ExitScreen})
         Destinations::row(screen) = nullptr;
     for (int game = 1; game <= Destinations::kGameCount; ++game) Destinations::row(Destinations::game(game)) = nullptr;
@@ -48,7 +49,8 @@ eng::Node* MenuHubTest::panel(int index) const {
 
 eng::MenuItemToggle* MenuHubTest::musicToggle() const {
     for (eng::Node* child : hubLayer()->getChildren())
-        if (auto* menu = dynamic_cast<eng::Menu*>(child)) return dynamic_cast<eng::MenuItemToggle*>(menu->getChildren()[0]);
+        if (auto* menu = dynamic_cast<eng::Menu*>(child))
+            return dynamic_cast<eng::MenuItemToggle*>(menu->getChildren()[0]);
     return nullptr;
 }
 

@@ -118,8 +118,8 @@ TEST_F(MenuHubTest, TurtleMovesAtSevenAndAHalfSecondsAndTheMonkeyThreeSecondsLat
         float at;
         int turtle;
         int monkey;
-    } marks[] = {{7.45f, 0, 0}, {7.55f, 1, 0}, {10.45f, 1, 0}, {10.55f, 1, 1}, {17.95f, 1, 1}, {18.05f, 2, 1},
-                 {21.05f, 2, 2}, {22.7f, 2, 2}};
+    } marks[] = {{7.45f, 0, 0},  {7.55f, 1, 0},  {10.45f, 1, 0}, {10.55f, 1, 1},
+                 {17.95f, 1, 1}, {18.05f, 2, 1}, {21.05f, 2, 2}, {22.7f, 2, 2}};
     float now = 0;
     for (const auto& mark : marks) {
         advance(mark.at - now);

@@ -69,13 +69,20 @@ struct Entrance {
 // The buttons drop 100 points in 0.3 s after 0.3, 0.45, 0.6 and 0.75 s and hop 10 points
 // in 0.25 s; Close pops from 0.5 s to 1 s; the panel slides in for 1 s.
 const Entrance kEntrances[] = {
-    {"ButtonRate.png", 0.3, {100, 810}, 1},     {"ButtonRate.png", 0.6, {100, 710}, 1},
-    {"ButtonRate.png", 0.725, {100, 720}, 1},   {"ButtonRate.png", 0.85, {100, 710}, 1},
-    {"ButtonMore.png", 0.45, {230, 810}, 1},    {"ButtonMore.png", 0.75, {230, 710}, 1},
-    {"ButtonMail.png", 0.6, {360, 810}, 1},     {"ButtonMail.png", 0.9, {360, 710}, 1},
-    {"ButtonFacebook.png", 0.75, {490, 810}, 1}, {"ButtonFacebook.png", 1.05, {490, 710}, 1},
-    {"ButtonFacebook.png", 1.3, {490, 710}, 1}, {"ButtonClose.png", 0.5, {960, 710}, 0},
-    {"ButtonClose.png", 1.0, {960, 710}, 1},    {"SettingButtonUnduhSticker.png", 0.5, {302, 80}, 0},
+    {"ButtonRate.png", 0.3, {100, 810}, 1},
+    {"ButtonRate.png", 0.6, {100, 710}, 1},
+    {"ButtonRate.png", 0.725, {100, 720}, 1},
+    {"ButtonRate.png", 0.85, {100, 710}, 1},
+    {"ButtonMore.png", 0.45, {230, 810}, 1},
+    {"ButtonMore.png", 0.75, {230, 710}, 1},
+    {"ButtonMail.png", 0.6, {360, 810}, 1},
+    {"ButtonMail.png", 0.9, {360, 710}, 1},
+    {"ButtonFacebook.png", 0.75, {490, 810}, 1},
+    {"ButtonFacebook.png", 1.05, {490, 710}, 1},
+    {"ButtonFacebook.png", 1.3, {490, 710}, 1},
+    {"ButtonClose.png", 0.5, {960, 710}, 0},
+    {"ButtonClose.png", 1.0, {960, 710}, 1},
+    {"SettingButtonUnduhSticker.png", 0.5, {302, 80}, 0},
     {"SettingButtonUnduhSticker.png", 1.0, {302, 80}, 1},
 };
 
@@ -145,11 +152,15 @@ TEST_F(SettingsPanelTest, EachWayOutOfTheAppActsAtTheEndOfItsBounce) {
         EXPECT_TRUE(javaMethods().empty() && eng::Application::openedUrls().empty()) << w.at.x;
         advance(0.1f);
         const std::vector<std::string> methods = javaMethods();
-        if (w.javaMethod) EXPECT_EQ(methods, std::vector<std::string>{w.javaMethod});
-        else EXPECT_TRUE(methods.empty());
+        if (w.javaMethod)
+            EXPECT_EQ(methods, std::vector<std::string>{w.javaMethod});
+        else
+            EXPECT_TRUE(methods.empty());
         const std::vector<std::string> urls = eng::Application::openedUrls();
-        if (w.javaMethod) EXPECT_TRUE(urls.empty());
-        else EXPECT_EQ(urls, std::vector<std::string>{std::string(w.url)});
+        if (w.javaMethod)
+            EXPECT_TRUE(urls.empty());
+        else
+            EXPECT_EQ(urls, std::vector<std::string>{std::string(w.url)});
     }
     EXPECT_EQ(count("transition"), 0);
 }

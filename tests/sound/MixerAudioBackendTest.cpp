@@ -38,7 +38,8 @@ void writeTone(const std::string& path, double seconds, double hertz) {
     u16(16);
     out << "data";
     u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(int16_t(8000 * std::sin(2 * M_PI * hertz * i / rate))));
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<uint16_t>(int16_t(8000 * std::sin(2 * M_PI * hertz * i / rate))));
 }
 
 // Waits in real time until done() holds, at most five seconds.
@@ -145,8 +146,10 @@ protected:
     }
     void TearDown() override {
         unsetenv("SDL_DISKAUDIOFILE");
-        if (previousDriver.empty()) unsetenv("SDL_AUDIODRIVER");
-        else setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
+        if (previousDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
     }
 
     // The loudest sample of each side in the recording.

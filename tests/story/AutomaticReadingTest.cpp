@@ -23,8 +23,8 @@ TEST_F(AutomaticReadingTest, TheChainLoopsUntilTheNarrationTurnsThePage) {
         double at;
         const char* sound;
     } starts[] = {
-        {1.6, "sfx/Shared/01Kura"},  {4.1, "sfx/Shared/01Rubah"}, {6.1, "sfx/Shared/01Apel1"},
-        {8.5, "sfx/Shared/01Bunga"}, {12.1, "sfx/Shared/01Monyet"}, {13.7, "sfx/Shared/01Kura"},
+        {1.6, "sfx/Shared/01Kura"},   {4.1, "sfx/Shared/01Rubah"},   {6.1, "sfx/Shared/01Apel1"},
+        {8.5, "sfx/Shared/01Bunga"},  {12.1, "sfx/Shared/01Monyet"}, {13.7, "sfx/Shared/01Kura"},
         {16.2, "sfx/Shared/01Rubah"}, {18.2, "sfx/Shared/01Apel1"},
     };
     EXPECT_EQ(sounds().front(), "sfx/Shared/01Monyet");  // the head starts with the page

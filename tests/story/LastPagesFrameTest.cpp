@@ -64,12 +64,25 @@ TEST_F(LastPagesFrameTest, AutomaticReadingLoopsTheChainAndTurnsWhenTheNarration
         bool depthTest;
         const char* next;
     } pages[] = {
-        {"page 8: turtles, monkey, bananas, 5.4 s a round", openEight,
-         {{1.6, "sfx/Shared/08Mata"}, {3.6, "sfx/Shared/04Pohon"}, {5.4, "sfx/Shared/07Kura3"},
-          {7.0, "sfx/Shared/08Mata"}, {9.0, "sfx/Shared/04Pohon"}, {10.8, "sfx/Shared/07Kura3"}},
-         19.9, "page_turn", true, "SceneRead09"},
-        {"page 9: the page turns while the sporty turtle walks", openNine,
-         {{3.4, "sfx/Shared/09Kura1"}, {12.1, "sfx/Shared/07Kura2"}}, 16.6, "fade", false, "SceneTamat"},
+        {"page 8: turtles, monkey, bananas, 5.4 s a round",
+         openEight,
+         {{1.6, "sfx/Shared/08Mata"},
+          {3.6, "sfx/Shared/04Pohon"},
+          {5.4, "sfx/Shared/07Kura3"},
+          {7.0, "sfx/Shared/08Mata"},
+          {9.0, "sfx/Shared/04Pohon"},
+          {10.8, "sfx/Shared/07Kura3"}},
+         19.9,
+         "page_turn",
+         true,
+         "SceneRead09"},
+        {"page 9: the page turns while the sporty turtle walks",
+         openNine,
+         {{3.4, "sfx/Shared/09Kura1"}, {12.1, "sfx/Shared/07Kura2"}},
+         16.6,
+         "fade",
+         false,
+         "SceneTamat"},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.label);

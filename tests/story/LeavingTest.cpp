@@ -36,10 +36,14 @@ protected:
     enum class Way { Home, Previous, Next, Back };
     void leave(Way way) {
         switch (way) {
-            case Way::Home: return press(page->homeButton());
-            case Way::Previous: return press(page->previousButton());
-            case Way::Next: return press(page->nextButton());
-            case Way::Back: return pressBack();
+            case Way::Home:
+                return press(page->homeButton());
+            case Way::Previous:
+                return press(page->previousButton());
+            case Way::Next:
+                return press(page->nextButton());
+            case Way::Back:
+                return pressBack();
         }
     }
     std::string transitionKind() const {

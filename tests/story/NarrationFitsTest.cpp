@@ -33,7 +33,8 @@ TEST_F(NarrationFitsTest, EveryLineOfEveryPageStaysInsideTheScreen) {
             const eng::Rect box = line->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
             EXPECT_GT(size.width, 0) << "page " << number << " line " << i + 1 << " is measured";
             EXPECT_GE(box.getMinX(), 0) << "page " << number << " line " << i + 1 << ": " << line->getString();
-            EXPECT_LE(box.getMaxX(), kScreenWidth) << "page " << number << " line " << i + 1 << ": " << line->getString();
+            EXPECT_LE(box.getMaxX(), kScreenWidth)
+                << "page " << number << " line " << i + 1 << ": " << line->getString();
         }
         eng::Director::getInstance()->reset();
     }

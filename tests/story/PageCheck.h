@@ -27,7 +27,7 @@ template <class Page>
 struct Target {
     const char* label;
     eng::Vec2 tapAt;
-    eng::Sprite* Page::*part;  // a part of the target that the tap point lies on
+    eng::Sprite* Page::*part;         // a part of the target that the tap point lies on
     std::vector<bool Page::*> flags;  // cleared by the tap, set again by the finish
     double finish;
     std::vector<Heard> sounds;
@@ -67,7 +67,7 @@ protected:
     // the pose check.
     template <class Page>
     void expectTargets(const placeholders::AssetSet& assets, const std::vector<Target<Page>>& targets,
-                       const std::vector<eng::Sprite* Page::*>& restElsewhere = {}) {
+                       const std::vector<eng::Sprite * Page::*>& restElsewhere = {}) {
         addPlaceholders(placeholders::kStoryFrame);
         addPlaceholders(assets);
         for (const Target<Page>& t : targets) {
@@ -113,8 +113,7 @@ protected:
         EXPECT_EQ(events("transition").size(), 1u);
         for (const Heard& expected : starts) {
             bool found = false;
-            for (const Heard& h : heard)
-                found |= h.name == expected.name && std::abs(h.at - expected.at) <= 2 * kFrame;
+            for (const Heard& h : heard) found |= h.name == expected.name && std::abs(h.at - expected.at) <= 2 * kFrame;
             EXPECT_TRUE(found) << expected.name << " at " << expected.at;
         }
         return heard;

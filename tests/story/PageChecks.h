@@ -88,7 +88,8 @@ protected:
     Page* open() { return shown = openPage<Page>(); }
 
     // Plays the cases one after another on the page, each from a tap on its hit point.
-    void expectTapTargets(const std::vector<TapTargetCase>& cases, const std::vector<const eng::Node*>& neverResting = {}) {
+    void expectTapTargets(const std::vector<TapTargetCase>& cases,
+                          const std::vector<const eng::Node*>& neverResting = {}) {
         const auto opening = poses(shown, neverResting);
         for (const TapTargetCase& c : cases) {
             SCOPED_TRACE(c.label);
@@ -117,7 +118,7 @@ protected:
     }
 
     struct ChainStart {
-        double at;  // seconds after the page opened
+        double at;          // seconds after the page opened
         const char* sound;  // the animation's first
     };
     // Opens the page in automatic reading: the chain head starts with the page (its first

@@ -19,8 +19,8 @@ const Places kHidden{{{{558, 833}, {558, 876}, {558, 850}, {558, 824}, {558, 798
 class PanelSwitchTest : public test::StoryPageTest {
 protected:
     std::array<eng::Node*, 7> sliding() const {
-        return {page->panel(),        page->narrationLine(0), page->narrationLine(1), page->narrationLine(2),
-                page->narrationLine(3), page->voiceSwitch(),  page->panelSwitch()};
+        return {page->panel(),          page->narrationLine(0), page->narrationLine(1), page->narrationLine(2),
+                page->narrationLine(3), page->voiceSwitch(),    page->panelSwitch()};
     }
     void expectAt(const Places& places) const {
         const auto nodes = sliding();

@@ -32,9 +32,15 @@ TEST_F(SceneRead01AnimationTest, EachAnimationLastsItsTimeSoundsAndEndsWhereItBe
         {"turtle", {300, 150}, &SceneRead01::readyKuraKura, 2.5, {{0, "sfx/Shared/01Kura"}}},
         {"fox", {100, 500}, &SceneRead01::readyRubah, 2.0, {{0, "sfx/Shared/01Rubah"}, {1.0, "sfx/Shared/01Rubah"}}},
         {"apple", {342, 661}, &SceneRead01::readyApel, 2.4, {{0, "sfx/Shared/01Apel1"}, {1.0, "sfx/Shared/01Apel2"}}},
-        {"flowers", {900, 250}, &SceneRead01::readyBunga, 3.6,
-         {{0, "sfx/Shared/01Bunga"}, {0, "sfx/Shared/01Kupu"}, {1.2, "sfx/Shared/01Bunga"},
-          {2.4, "sfx/Shared/01Bunga"}, {2.4, "sfx/Shared/01Kupu"}}},
+        {"flowers",
+         {900, 250},
+         &SceneRead01::readyBunga,
+         3.6,
+         {{0, "sfx/Shared/01Bunga"},
+          {0, "sfx/Shared/01Kupu"},
+          {1.2, "sfx/Shared/01Bunga"},
+          {2.4, "sfx/Shared/01Bunga"},
+          {2.4, "sfx/Shared/01Kupu"}}},
     };
     for (const auto& a : animations) {
         SCOPED_TRACE(a.label);

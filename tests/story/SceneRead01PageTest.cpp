@@ -63,13 +63,31 @@ TEST_F(SceneRead01PageTest, PartsArePaintedBackToFrontUnderThePanelTheLinesAndTh
     const auto& drawn = page1->getChildren();
     ASSERT_EQ(drawn.size(), 25u + 1 + 4 + 1);
     const char* const parts[] = {
-        "Background.jpg", "Rubah.png", "PohonSembunyiRubah.png", "Apel.png", "BatuSembunyiAkarBunga.png",
-        "BungaKupu01.png", "BungaKupu02.png", "BungaKupu03.png", "KupuKupu.png", "KuraBadan.png",
-        "KuraLeher.png", "KuraKepala.png", "KuraKeringat01.png", "KuraKeringat02.png", "KuraKeringat03.png",
-        "KuraKeringat04.png", "KuraKeringat05.png",
+        "Background.jpg",
+        "Rubah.png",
+        "PohonSembunyiRubah.png",
+        "Apel.png",
+        "BatuSembunyiAkarBunga.png",
+        "BungaKupu01.png",
+        "BungaKupu02.png",
+        "BungaKupu03.png",
+        "KupuKupu.png",
+        "KuraBadan.png",
+        "KuraLeher.png",
+        "KuraKepala.png",
+        "KuraKeringat01.png",
+        "KuraKeringat02.png",
+        "KuraKeringat03.png",
+        "KuraKeringat04.png",
+        "KuraKeringat05.png",
         "KuraKeringat02.png",  // the sixth drop is a second copy of the second
-        "MonyetBadan.png", "MonyetKepala.png", "MonyetGigi.png", "MonyetTanganKanan.png", "MonyetKakiKanan.png",
-        "MonyetTanganKiri.png", "Foreground.png",
+        "MonyetBadan.png",
+        "MonyetKepala.png",
+        "MonyetGigi.png",
+        "MonyetTanganKanan.png",
+        "MonyetKakiKanan.png",
+        "MonyetTanganKiri.png",
+        "Foreground.png",
     };
     for (std::size_t i = 0; i < std::size(parts); ++i)
         EXPECT_EQ(pictureOf(drawn[i]), std::string("gfx/SceneRead01/") + parts[i]) << "part " << i;
@@ -125,8 +143,8 @@ TEST_F(SceneRead01PageTest, TheMenuHoldsTheButtonsThenTheSwitchesEachWithItsPict
         {imageOf(page1->homeButton()), "gfx/ButtonHome.png"},
         {imageOf(page1->previousButton()), "gfx/ButtonPrev.png"},
         {imageOf(page1->nextButton()), "gfx/ButtonNext.png"},
-        {imageOf(voice[0].get()), "gfx/ButtonVoice1.png"},    // voice running
-        {imageOf(voice[1].get()), "gfx/ButtonVoice2.png"},    // voice off, or the narration over
+        {imageOf(voice[0].get()), "gfx/ButtonVoice1.png"},     // voice running
+        {imageOf(voice[1].get()), "gfx/ButtonVoice2.png"},     // voice off, or the narration over
         {imageOf(panel[0].get()), "gfx/ButtonNaration1.png"},  // panel hidden
         {imageOf(panel[1].get()), "gfx/ButtonNaration2.png"},  // panel shown
     };

@@ -24,11 +24,11 @@ protected:
 
 TEST_F(SceneRead06Test, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
     test::expectNarration(open(), {
-                                       {"Monyet merasa iri melihat keberhasilan", 49},
-                                       {"Niat jahilnya nya timbul saat melihat", 79},
-                                       {"Ia menawarkan bantuan untuk memetik", 57},
-                                       {"Ketiga Kura-Kura itu pun menyambut", 50},
-                                   });
+                                      {"Monyet merasa iri melihat keberhasilan", 49},
+                                      {"Niat jahilnya nya timbul saat melihat", 79},
+                                      {"Ia menawarkan bantuan untuk memetik", 57},
+                                      {"Ketiga Kura-Kura itu pun menyambut", 50},
+                                  });
 }
 
 TEST_F(SceneRead06Test, EachTargetPlaysItsAnimationAndSoundsAndLeavesThePageAsItWas) {
@@ -37,17 +37,34 @@ TEST_F(SceneRead06Test, EachTargetPlaysItsAnimationAndSoundsAndLeavesThePageAsIt
     expectTapTargets({
         {"monkey", {748, 640}, &P::monyetKepala, &P::readyMonyet, 4.8, {{0, "sfx/Shared/06Monyet"}}},
         {"turtle", {610, 280}, &P::kuraBiasaKepala, &P::readyKuraKura, 2.0, {{0, "sfx/Shared/06Kura1"}}},
-        {"hat turtle", {460, 270}, &P::kuraSporty, &P::readyKuraTopi, 2.5,
+        {"hat turtle",
+         {460, 270},
+         &P::kuraSporty,
+         &P::readyKuraTopi,
+         2.5,
          {{0, "sfx/Shared/06Kura2"}, {0.5, "sfx/Shared/06KuraTutup"}}},
-        {"girl turtle", {250, 300}, &P::kuraGirlyKepala, &P::readyKuraCewek, 2.5,
+        {"girl turtle",
+         {250, 300},
+         &P::kuraGirlyKepala,
+         &P::readyKuraCewek,
+         2.5,
          {{0, "sfx/Shared/04Sinar"}, {0.9, "sfx/Shared/06Kura3"}}},
-        {"mole", {256, 560}, &P::tikusTanah, &P::readyTikusTanah, 5.6,
-         {{0, "sfx/Shared/06Tikus"}, {1.2, "sfx/Shared/06Tikus"}, {2.9, "sfx/Shared/06Tikus"},
+        {"mole",
+         {256, 560},
+         &P::tikusTanah,
+         &P::readyTikusTanah,
+         5.6,
+         {{0, "sfx/Shared/06Tikus"},
+          {1.2, "sfx/Shared/06Tikus"},
+          {2.9, "sfx/Shared/06Tikus"},
           {4.6, "sfx/Shared/06Tikus"}}},
-        {"crab", {144, 420}, &P::kepiting, &P::readyKepiting, 2.8,
+        {"crab",
+         {144, 420},
+         &P::kepiting,
+         &P::readyKepiting,
+         2.8,
          {{0, "sfx/Shared/02Batu1"}, {0.5, "sfx/Shared/06Kepiting"}}},
-        {"frog", {552, 447}, &P::kodok, &P::readyKatak, 2.1,
-         {{0, "sfx/Shared/06Katak"}, {1.3, "sfx/Shared/06Katak"}}},
+        {"frog", {552, 447}, &P::kodok, &P::readyKatak, 2.1, {{0, "sfx/Shared/06Katak"}, {1.3, "sfx/Shared/06Katak"}}},
     });
 }
 

@@ -16,11 +16,11 @@ using P = SceneRead07;
 
 constexpr eng::Vec2 kMonkey{700, 580};
 const char* const kNotes[] = {
-    "sfx/Shared/07Bunga01Do", "sfx/Shared/07Bunga02Re", "sfx/Shared/07Bunga03Mi",  "sfx/Shared/07Bunga04Fa",
+    "sfx/Shared/07Bunga01Do",  "sfx/Shared/07Bunga02Re", "sfx/Shared/07Bunga03Mi", "sfx/Shared/07Bunga04Fa",
     "sfx/Shared/07Bunga05Sol", "sfx/Shared/07Bunga06La", "sfx/Shared/07Bunga07Si", "sfx/Shared/07Bunga08Doo",
 };
 // Each flower's hit point, left to right.
-constexpr eng::Vec2 kFlowers[] = {{22, 370}, {80, 370}, {134, 370}, {192, 370},
+constexpr eng::Vec2 kFlowers[] = {{22, 370},  {80, 370},  {134, 370}, {192, 370},
                                   {251, 370}, {304, 370}, {364, 370}, {421, 370}};
 
 class SceneRead07Test : public test::PageTest<SceneRead07> {
@@ -34,11 +34,11 @@ protected:
 
 TEST_F(SceneRead07Test, TheNarrationOpensAsWrittenAndHasItsLengthInCharacters) {
     test::expectNarration(open(), {
-                                       {"Sampai di puncak, Monyet", 72},
-                                       {"Hmm... pisang ini sungguh lezat.", 78},
-                                       {"Karenanya, Monyet menghabiskan semua", 63},
-                                       {"Tidak menyisakan satu pun", 54},
-                                   });
+                                      {"Sampai di puncak, Monyet", 72},
+                                      {"Hmm... pisang ini sungguh lezat.", 78},
+                                      {"Karenanya, Monyet menghabiskan semua", 63},
+                                      {"Tidak menyisakan satu pun", 54},
+                                  });
 }
 
 TEST_F(SceneRead07Test, EachTargetPlaysItsAnimationAndSoundsAndLeavesThePageAsItWas) {
@@ -46,28 +46,57 @@ TEST_F(SceneRead07Test, EachTargetPlaysItsAnimationAndSoundsAndLeavesThePageAsIt
     open();
     std::vector<TapTargetCase> cases = {
         // The first two stages leave peels and bananas on the ground; the third brings them back.
-        {"peel stage 1", kMonkey, &P::monyetKepala, &P::readyKulitPisang1, 2.0,
-         {{0, "sfx/Shared/07Monyet"}, {1.0, "sfx/Shared/02Batu2"}, {2.0, "sfx/Shared/02Turun"}}, false},
-        {"peel stage 2", kMonkey, &P::monyetKepala, &P::readyKulitPisang2, 2.0,
-         {{0, "sfx/Shared/07Monyet"}, {1.0, "sfx/Shared/02Batu2"}, {1.8, "sfx/Shared/02Turun"}}, false},
-        {"peel stage 3", kMonkey, &P::monyetKepala, &P::readyKulitPisang3, 2.8,
+        {"peel stage 1",
+         kMonkey,
+         &P::monyetKepala,
+         &P::readyKulitPisang1,
+         2.0,
+         {{0, "sfx/Shared/07Monyet"}, {1.0, "sfx/Shared/02Batu2"}, {2.0, "sfx/Shared/02Turun"}},
+         false},
+        {"peel stage 2",
+         kMonkey,
+         &P::monyetKepala,
+         &P::readyKulitPisang2,
+         2.0,
+         {{0, "sfx/Shared/07Monyet"}, {1.0, "sfx/Shared/02Batu2"}, {1.8, "sfx/Shared/02Turun"}},
+         false},
+        {"peel stage 3",
+         kMonkey,
+         &P::monyetKepala,
+         &P::readyKulitPisang3,
+         2.8,
          {{0, "sfx/Shared/07Monyet"}, {1.3, "sfx/Shared/02Batu2"}, {1.8, "sfx/Shared/02Turun"}}},
-        {"turtle", {519, 275}, &P::kuraBiasaKepala, &P::readyKuraKura, 2.4,
-         {{0, "sfx/Shared/07Asap"}, {0, "sfx/Shared/07Kura1"}, {1.2, "sfx/Shared/07Asap"},
+        {"turtle",
+         {519, 275},
+         &P::kuraBiasaKepala,
+         &P::readyKuraKura,
+         2.4,
+         {{0, "sfx/Shared/07Asap"},
+          {0, "sfx/Shared/07Kura1"},
+          {1.2, "sfx/Shared/07Asap"},
           {1.2, "sfx/Shared/07Kura1"}}},
         {"sporty turtle", {410, 270}, &P::kuraSportyKepala, &P::readyKuraTopi, 1.6, {{0, "sfx/Shared/07Kura2"}}},
         {"girl turtle", {228, 287}, &P::kuraGirlyKepala, &P::readyKuraCewek, 1.2, {{0, "sfx/Shared/07Kura3"}}},
-        {"crocodile", {158, 530}, &P::buayaKepala, &P::readyBuaya, 2.1,
+        {"crocodile",
+         {158, 530},
+         &P::buayaKepala,
+         &P::readyBuaya,
+         2.1,
          {{0, "sfx/Shared/04Pohon"}, {0.9, "sfx/Shared/07Buaya"}}},
-        {"rabbit and squirrel", {935, 480}, &P::kelinci, &P::readyKelinciTupai, 1.3,
+        {"rabbit and squirrel",
+         {935, 480},
+         &P::kelinci,
+         &P::readyKelinciTupai,
+         1.3,
          {{0, "sfx/Shared/03Rakun"}, {0.8, "sfx/Shared/03Tupai"}}},
         {"hen", {486, 440}, &P::ayam, &P::readyAyam, 2.1, {{0, "sfx/Shared/02Batu1"}, {0.5, "sfx/Shared/07Ayam"}}},
     };
     eng::Sprite* P::*const flowers[] = {&P::bunga1, &P::bunga2, &P::bunga3, &P::bunga4,
-                                         &P::bunga5, &P::bunga6, &P::bunga7, &P::bunga8};
+                                        &P::bunga5, &P::bunga6, &P::bunga7, &P::bunga8};
     bool P::*const ready[] = {&P::readyBunga1, &P::readyBunga2, &P::readyBunga3, &P::readyBunga4,
                               &P::readyBunga5, &P::readyBunga6, &P::readyBunga7, &P::readyBunga8};
-    for (std::size_t k = 0; k < 8; ++k) cases.push_back({kNotes[k], kFlowers[k], flowers[k], ready[k], 1.0, {{0, kNotes[k]}}});
+    for (std::size_t k = 0; k < 8; ++k)
+        cases.push_back({kNotes[k], kFlowers[k], flowers[k], ready[k], 1.0, {{0, kNotes[k]}}});
     expectTapTargets(cases, {shown->kapalLewat});
 }
 

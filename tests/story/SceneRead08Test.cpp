@@ -70,12 +70,22 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
         double seconds;
         Sounds heard;
     } animations[] = {
-        {kTurtles, 1.6,
-         {{0, "sfx/Shared/07Kura3"}, {0, "sfx/Shared/08Monyet"}, {0, "sfx/Shared/08Pohon"},
-          {0.4, "sfx/Shared/07Kura1"}, {0.8, "sfx/Shared/07Kura2"}, {0.8, "sfx/Shared/08Pohon"}}},
-        {kMonkey, 2.0,
-         {{0, "sfx/Shared/08Monyet"}, {0, "sfx/Shared/08Mata"}, {0.4, "sfx/Shared/08Mata"},
-          {0.8, "sfx/Shared/08Monyet"}, {0.8, "sfx/Shared/08Mata"}, {1.2, "sfx/Shared/08Mata"},
+        {kTurtles,
+         1.6,
+         {{0, "sfx/Shared/07Kura3"},
+          {0, "sfx/Shared/08Monyet"},
+          {0, "sfx/Shared/08Pohon"},
+          {0.4, "sfx/Shared/07Kura1"},
+          {0.8, "sfx/Shared/07Kura2"},
+          {0.8, "sfx/Shared/08Pohon"}}},
+        {kMonkey,
+         2.0,
+         {{0, "sfx/Shared/08Monyet"},
+          {0, "sfx/Shared/08Mata"},
+          {0.4, "sfx/Shared/08Mata"},
+          {0.8, "sfx/Shared/08Monyet"},
+          {0.8, "sfx/Shared/08Mata"},
+          {1.2, "sfx/Shared/08Mata"},
           {1.6, "sfx/Shared/08Mata"}}},
         {kBananas, 1.8, {{0, "sfx/Shared/04Pohon"}, {1.1, "sfx/Shared/04Pohon"}}},
     };

@@ -27,11 +27,20 @@ TEST_F(SceneRead09Test, EachTargetMovesForItsTimeWithItsSoundsAndComesBack) {
         double seconds;
         Sounds heard;
     } targets[] = {
-        {"monkey", {800, 300}, &P::readyMonyet, 3.4,
+        {"monkey",
+         {800, 300},
+         &P::readyMonyet,
+         3.4,
          {{0, "sfx/Shared/08Monyet"}, {1.0, "sfx/Shared/04Terbang"}, {1.5, "sfx/Shared/08Monyet"}}},
-        {"ordinary turtle", {450, 200}, &P::readyKuraKura, 8.7,
+        {"ordinary turtle",
+         {450, 200},
+         &P::readyKuraKura,
+         8.7,
          {{0, "sfx/Shared/09Kura1"}, {1.0, "sfx/Shared/07Kura3"}, {1.0, "sfx/Shared/09Jalan1"}}},
-        {"sporty turtle", {250, 250}, &P::readyKuraTopi, 8.1,
+        {"sporty turtle",
+         {250, 250},
+         &P::readyKuraTopi,
+         8.1,
          {{0, "sfx/Shared/07Kura2"}, {1.6, "sfx/Shared/09Jalan2"}}},
         {"girl turtle", {90, 270}, &P::readyKuraCewek, 6.5, {{0, "sfx/Shared/07Kura1"}, {1.2, "sfx/Shared/09Jalan3"}}},
         {"rabbit", {460, 500}, &P::readyKelinci, 1.4, {{0, "sfx/Shared/03Rakun"}}},

@@ -38,8 +38,9 @@ protected:
     std::vector<std::string> music() const {
         std::vector<std::string> played;
         for (const auto& e : trace) {
-            if (e.event == "music") played.push_back(std::filesystem::path(e.field("path")).stem().string() +
-                                                     (e.field("loop") == "true" ? " looped" : ""));
+            if (e.event == "music")
+                played.push_back(std::filesystem::path(e.field("path")).stem().string() +
+                                 (e.field("loop") == "true" ? " looped" : ""));
             if (e.event == "music_stop") played.push_back("stop");
         }
         return played;
@@ -70,7 +71,11 @@ TEST_F(SceneTamatTest, TimelineInBothModesWithTheMusicOnAndOff) {
     } cases[] = {
         {"automatic, music on: home with the theme", true, true, {"tamat", "stop", "theme looped"}, true, {}},
         {"automatic, music off: home in silence", true, false, {"tamat", "stop"}, true, {}},
-        {"manual, music on: the theme takes over, the pair speaks", false, true, {"tamat", "theme looped"}, false,
+        {"manual, music on: the theme takes over, the pair speaks",
+         false,
+         true,
+         {"tamat", "theme looped"},
+         false,
          idle},
         {"manual, music off: the narration runs on", false, false, {"tamat"}, false, idle},
     };
@@ -145,12 +150,27 @@ TEST_F(SceneTamatTest, TheFirstCloseWinsLaterOnesAndTheTimedStepChangeNothing) {
         double leavesAt;
         std::vector<std::string> music;
     } cases[] = {
-        {"close, close again and back during the bounce", false, 3, false, {{3.2, false}, {3.3, true}}, 3.5,
+        {"close, close again and back during the bounce",
+         false,
+         3,
+         false,
+         {{3.2, false}, {3.3, true}},
+         3.5,
          {"tamat", "stop", "theme looped"}},
         {"back, then close during its wait", false, 3, true, {{3.7, false}}, 4.0, {"tamat", "stop", "theme looped"}},
-        {"manual: close just before the timed step; no theme, no idle loop from it", false, 8.2, false, {}, 8.7,
+        {"manual: close just before the timed step; no theme, no idle loop from it",
+         false,
+         8.2,
+         false,
+         {},
+         8.7,
          {"tamat", "stop", "theme looped"}},
-        {"automatic: close just before the automatic close", true, 8.2, false, {{8.4, true}}, 8.7,
+        {"automatic: close just before the automatic close",
+         true,
+         8.2,
+         false,
+         {{8.4, true}},
+         8.7,
          {"tamat", "stop", "theme looped"}},
     };
     for (const auto& c : cases) {
@@ -169,7 +189,7 @@ TEST_F(SceneTamatTest, TheFirstCloseWinsLaterOnesAndTheTimedStepChangeNothing) {
         EXPECT_NEAR(now() - opened, c.leavesAt, 2 * kFrame);
         EXPECT_FALSE(LumoAds::_isFirstAd);
         LumoAds::_isFirstAd = true;
-        EXPECT_EQ(ending->getNumberOfRunningActions(), 0u);  // the timed step is gone
+        EXPECT_EQ(ending->getNumberOfRunningActions(), 0u);            // the timed step is gone
         EXPECT_EQ(ending->backdrop->getNumberOfRunningActions(), 0u);  // no idle loop
         advance(3);
         EXPECT_TRUE(LumoAds::_isFirstAd);

@@ -31,8 +31,8 @@ TEST_F(SilentAfterTheTurnTest, PageOneFallsSilentAndStopsChainingWhenItTurnsToPa
     EXPECT_FALSE(page1->readyApel);
     EXPECT_GT(page1->apel->getNumberOfRunningActions(), 0u);
     const std::size_t before = sounds().size();
-    const auto heard = record(1.0 - kFrame);  // the page turn: page 1 is still on screen
-    EXPECT_TRUE(page1->readyApel);  // the apple has finished...
+    const auto heard = record(1.0 - kFrame);                         // the page turn: page 1 is still on screen
+    EXPECT_TRUE(page1->readyApel);                                   // the apple has finished...
     EXPECT_EQ(page1->bungaKupu01->getNumberOfRunningActions(), 0u);  // ...and nothing chained on
     EXPECT_EQ(page1->kupuKupu->getNumberOfRunningActions(), 0u);
     EXPECT_GT(sounds().size(), before);  // page 2 has begun to sound meanwhile

@@ -8,8 +8,8 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "shell/SceneMenu.h"
 #include "services/screen/ScreenProtocol.h"
+#include "shell/SceneMenu.h"
 #include "story/StoryPage.h"
 #include "tests/story/StoryPageTest.h"
 

@@ -11,14 +11,14 @@ namespace test {
 namespace {
 
 const char* const kSounds[] = {
-    "sfx/touch", "sfx/vid01a", "sfx/vid01b", "sfx/vid01c", "sfx/vid01d", "sfx/Shared/BS1",
-    "sfx/Shared/01Monyet", "sfx/Shared/01Kura", "sfx/Shared/01Rubah", "sfx/Shared/01Apel1",
-    "sfx/Shared/01Apel2", "sfx/Shared/01Bunga", "sfx/Shared/01Kupu",
-    "sfx/vid10a", "sfx/vid10b", "sfx/vid10c", "sfx/vid10d", "sfx/Test/Music", "sfx/Test/Tap",
+    "sfx/touch",          "sfx/vid01a",          "sfx/vid01b",        "sfx/vid01c",         "sfx/vid01d",
+    "sfx/Shared/BS1",     "sfx/Shared/01Monyet", "sfx/Shared/01Kura", "sfx/Shared/01Rubah", "sfx/Shared/01Apel1",
+    "sfx/Shared/01Apel2", "sfx/Shared/01Bunga",  "sfx/Shared/01Kupu", "sfx/vid10a",         "sfx/vid10b",
+    "sfx/vid10c",         "sfx/vid10d",          "sfx/Test/Music",    "sfx/Test/Tap",
 };
 
 const char* const kButtons[] = {
-    "ButtonHome.png", "ButtonPrev.png", "ButtonNext.png", "ButtonVoice1.png",
+    "ButtonHome.png",   "ButtonPrev.png",      "ButtonNext.png",      "ButtonVoice1.png",
     "ButtonVoice2.png", "ButtonNaration1.png", "ButtonNaration2.png",
 };
 

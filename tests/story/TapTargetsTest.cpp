@@ -151,9 +151,9 @@ TEST_F(TapTargetsTest, EachTargetAnswersInsideItsRectangleOnly) {
         eng::Vec2 at;
         const char* busy;
     } cases[] = {
-        {{300, 150}, "K"}, {{100, 500}, "R"}, {{342, 661}, "A"}, {{900, 250}, "B"},
-        {{209, 686}, "R"},  // the fox's top right corner
-        {{500, 720}, ""},   // outside every rectangle
+        {{300, 150}, "K"}, {{100, 500}, "R"}, {{342, 661}, "A"},
+        {{900, 250}, "B"}, {{209, 686}, "R"},  // the fox's top right corner
+        {{500, 720}, ""},                      // outside every rectangle
         {{210, 500}, ""},
     };
     for (const auto& c : cases) {
@@ -172,7 +172,7 @@ TEST_F(TapTargetsTest, EveryCornerOfEveryRectangleIsWhereThePictureNeedsIt) {
         char letter;
         eng::Rect rect;
     } targets[] = {
-        {'M', {488, 269, 300, 400}}, {'K', {243, 74, 500, 300}}, {'R', {9, 386, 200, 300}},
+        {'M', {488, 269, 300, 400}}, {'K', {243, 74, 500, 300}},  {'R', {9, 386, 200, 300}},
         {'A', {292, 611, 100, 100}}, {'B', {763, 185, 220, 200}},
     };
     const eng::Rect home{7, 670, 80, 80};
@@ -205,16 +205,15 @@ TEST_F(TapTargetsTest, EveryCornerOfEveryRectangleIsWhereThePictureNeedsIt) {
 // a button holds the point.
 TEST_F(TapTargetsTest, EveryCornerOnPagesTwoToNineStartsItsTarget) {
     // With its pictures a page opens without writing down each missing one.
-    for (const placeholders::AssetSet* set : {&placeholders::kPage2, &placeholders::kPage3, &placeholders::kPage4,
-                                              &placeholders::kPage5, &placeholders::kPage6, &placeholders::kPage7,
-                                              &placeholders::kPage8, &placeholders::kPage9})
+    for (const placeholders::AssetSet* set :
+         {&placeholders::kPage2, &placeholders::kPage3, &placeholders::kPage4, &placeholders::kPage5,
+          &placeholders::kPage6, &placeholders::kPage7, &placeholders::kPage8, &placeholders::kPage9})
         addPlaceholders(*set);
     for (auto target = std::begin(kPageTargets); target != std::end(kPageTargets); ++target) {
         const eng::Rect& r = target->rect;
-        for (const eng::Vec2& corner : {eng::Vec2(r.getMinX() + 0.5f, r.getMinY() + 0.5f),
-                                        eng::Vec2(r.getMaxX() - 0.5f, r.getMinY() + 0.5f),
-                                        eng::Vec2(r.getMinX() + 0.5f, r.getMaxY() - 0.5f),
-                                        eng::Vec2(r.getMaxX() - 0.5f, r.getMaxY() - 0.5f)}) {
+        for (const eng::Vec2& corner :
+             {eng::Vec2(r.getMinX() + 0.5f, r.getMinY() + 0.5f), eng::Vec2(r.getMaxX() - 0.5f, r.getMinY() + 0.5f),
+              eng::Vec2(r.getMinX() + 0.5f, r.getMaxY() - 0.5f), eng::Vec2(r.getMaxX() - 0.5f, r.getMaxY() - 0.5f)}) {
             const bool underAnEarlier = std::any_of(std::begin(kPageTargets), target, [&](const PageTarget& earlier) {
                 return earlier.scene == target->scene && earlier.rect.containsPoint(corner);
             });

@@ -8,7 +8,7 @@
 namespace eng {
 class Node;
 class Scene;
-}
+}  // namespace eng
 
 namespace test {
 

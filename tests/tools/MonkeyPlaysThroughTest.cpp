@@ -33,12 +33,13 @@ protected:
         for (const char* name : {"ButtonHome.png", "ButtonPrev.png", "ButtonNext.png"}) addPicture(name, 100, 100);
         auto button = [](const char* name, const eng::Vec2& at) {
             const std::string path = std::string("gfx/") + name;
-            eng::MenuItemSprite* item = eng::MenuItemSprite::create(eng::Sprite::create(path), eng::Sprite::create(path));
+            eng::MenuItemSprite* item = eng::MenuItemSprite::create(eng::Sprite::create(path),
+                                                                    eng::Sprite::create(path));
             item->setPosition(at);
             return item;
         };
-        eng::Menu* menu = eng::Menu::create({button("ButtonHome.png", kHome), button("ButtonPrev.png", kPrevious),
-                                             button("ButtonNext.png", kNext)});
+        eng::Menu* menu = eng::Menu::create(
+            {button("ButtonHome.png", kHome), button("ButtonPrev.png", kPrevious), button("ButtonNext.png", kNext)});
         menu->setPosition(0, 0);
         auto* page = eng::createNode<PageWithButtons>();
         page->addChild(menu);

@@ -78,7 +78,8 @@ TEST_F(MonkeyTest, TheSameSeedGivesTheSameStream) {
         EXPECT_EQ(first[i].kind, again[i].kind);
         EXPECT_EQ(first[i].at, again[i].at);
     }
-    EXPECT_FALSE(first.size() == other.size() && first.front().at == other.front().at) << "another seed, the same stream";
+    EXPECT_FALSE(first.size() == other.size() && first.front().at == other.front().at)
+        << "another seed, the same stream";
     // Most touches land on what takes them; some the system cancels.
     int onItem = 0, downs = 0, cancels = 0;
     for (const auto& e : first) {

@@ -90,10 +90,10 @@ TEST_F(PlaceholderBookTest, CharactersAreColouredByTheirNameAndBigLayersAreSeeTh
         const char* picture;
         bool seeThrough;
     };
-    for (const Opacity& row : {Opacity{"gfx/SceneRead01/Foreground.png", true},
-                               Opacity{"gfx/SceneRead08/Foreground.png", true},
-                               Opacity{"gfx/SceneRead07/Background02.png", true},
-                               Opacity{"gfx/PanelDialog.png", false}, Opacity{"gfx/SceneRead01/KuraBadan.png", false}}) {
+    for (const Opacity& row :
+         {Opacity{"gfx/SceneRead01/Foreground.png", true}, Opacity{"gfx/SceneRead08/Foreground.png", true},
+          Opacity{"gfx/SceneRead07/Background02.png", true}, Opacity{"gfx/PanelDialog.png", false},
+          Opacity{"gfx/SceneRead01/KuraBadan.png", false}}) {
         const int alpha = alphaAt(temp.file(row.picture), 100, 100);
         EXPECT_EQ(alpha < 200, row.seeThrough) << row.picture << ": " << alpha;
     }

@@ -112,8 +112,8 @@ TEST(RunnerScript, AShotLineNamesItsFile) {
 TEST(RunnerTrace, JsonLinesEscapeTextAndKeepThreeDecimals) {
     EXPECT_EQ(runner::jsonLine(12.0166, "scene", {{"name", std::string("SceneMenu")}}),
               R"({"t":12.017,"ev":"scene","name":"SceneMenu"})");
-    EXPECT_EQ(runner::jsonLine(0, "effect", {{"path", std::string("a\"b\\c\n")}, {"id", 3LL}, {"loop", false},
-                                            {"gain", 0.5}}),
+    EXPECT_EQ(runner::jsonLine(0, "effect",
+                               {{"path", std::string("a\"b\\c\n")}, {"id", 3LL}, {"loop", false}, {"gain", 0.5}}),
               R"({"t":0.000,"ev":"effect","path":"a\"b\\c\n","id":3,"loop":false,"gain":0.5})");
     EXPECT_EQ(runner::jsonLine(1, "log", {{"text", std::string("\x01")}}), R"({"t":1.000,"ev":"log","text":"\u0001"})");
 }

@@ -7,31 +7,22 @@ namespace {
 // Result screen: play again 900..1020 x 630..750, menu 5..125 x 630..750; the stars
 // 90 x 90 a hundred points apart.
 constexpr Picture kResultPictures[] = {
-    {"gfx/BackgroundNotif.jpg", 1024, 768},
-    {"gfx/ResultsDialogBox.png", 800, 600},
-    {"gfx/ResultsTitle.png", 400, 100},
-    {"gfx/ButtonPermainan1.png", 200, 200},
-    {"gfx/ButtonPermainan2.png", 200, 200},
-    {"gfx/ButtonPermainan3.png", 200, 200},
-    {"gfx/ButtonPermainan4.png", 200, 200},
-    {"gfx/ResultsPanelSkordanBintang.png", 560, 120},
-    {"gfx/ResultsBintangAbu.png", 90, 90},
-    {"gfx/ResultsBintangGold.png", 90, 90},
-    {"gfx/ResultsButtonMainLagi.png", 120, 120},
-    {"gfx/ResultsButtonMenu.png", 120, 120},
-    {"gfx/ResultsHasil1.png", 300, 100},
-    {"gfx/ResultsHasil2.png", 300, 100},
-    {"gfx/ResultsHasil3.png", 300, 100},
-    {"gfx/ResultsHasil4.png", 300, 100},
+    {"gfx/BackgroundNotif.jpg", 1024, 768},      {"gfx/ResultsDialogBox.png", 800, 600},
+    {"gfx/ResultsTitle.png", 400, 100},          {"gfx/ButtonPermainan1.png", 200, 200},
+    {"gfx/ButtonPermainan2.png", 200, 200},      {"gfx/ButtonPermainan3.png", 200, 200},
+    {"gfx/ButtonPermainan4.png", 200, 200},      {"gfx/ResultsPanelSkordanBintang.png", 560, 120},
+    {"gfx/ResultsBintangAbu.png", 90, 90},       {"gfx/ResultsBintangGold.png", 90, 90},
+    {"gfx/ResultsButtonMainLagi.png", 120, 120}, {"gfx/ResultsButtonMenu.png", 120, 120},
+    {"gfx/ResultsHasil1.png", 300, 100},         {"gfx/ResultsHasil2.png", 300, 100},
+    {"gfx/ResultsHasil3.png", 300, 100},         {"gfx/ResultsHasil4.png", 300, 100},
     {"gfx/ResultsHasil5.png", 300, 100},
 };
-constexpr const char* kResultSounds[] = {"sfx/touch",   "sfx/applause", "sfx/star",    "sfx/starall",
-                                         "sfx/result1", "sfx/result2",  "sfx/result3", "sfx/result4",
-                                         "sfx/result5"};
+constexpr const char* kResultSounds[] = {"sfx/touch",   "sfx/applause", "sfx/star",    "sfx/starall", "sfx/result1",
+                                         "sfx/result2", "sfx/result3",  "sfx/result4", "sfx/result5"};
 
 // What both games show around the field: Home 10..90 x 678..758, the panels at the top.
-#define GAME_FRAME_PICTURES                                                                    \
-    {"gfx/ButtonHome.png", 80, 80}, {"gfx/PanelTimer.png", 240, 96}, {"gfx/PanelScore.png", 240, 96}
+#define GAME_FRAME_PICTURES \
+    {"gfx/ButtonHome.png", 80, 80}, {"gfx/PanelTimer.png", 240, 96}, { "gfx/PanelScore.png", 240, 96 }
 
 // Spell the word: tiles 70 x 80 (the closest home points lie 79 apart), the picture frame
 // 23..283 x 310..570, clear of the slots (from x 308).
@@ -83,11 +74,25 @@ constexpr Picture kSpellTheWordPictures[] = {
     {"gfx/SceneGameTebakKata/TebakKataHurufSetrip.png", 70, 80},
 };
 constexpr const char* kSpellTheWordSounds[] = {
-    "sfx/touch",          "sfx/theme_play",      "sfx/title_bermain_tebak_kata", "sfx/star",
-    "sfx/wrong",          "sfx/timering",        "sfx/timetick",                 "sfx/true1",
-    "sfx/true2",          "sfx/true3",           "sfx/true4",                    "sfx/benda_bintang",
-    "sfx/benda_lingkaran", "sfx/benda_hati",     "sfx/benda_oval",               "sfx/benda_persegi",
-    "sfx/benda_segitiga", "sfx/benda_trapesium", "sfx/benda_panah",
+    "sfx/touch",
+    "sfx/theme_play",
+    "sfx/title_bermain_tebak_kata",
+    "sfx/star",
+    "sfx/wrong",
+    "sfx/timering",
+    "sfx/timetick",
+    "sfx/true1",
+    "sfx/true2",
+    "sfx/true3",
+    "sfx/true4",
+    "sfx/benda_bintang",
+    "sfx/benda_lingkaran",
+    "sfx/benda_hati",
+    "sfx/benda_oval",
+    "sfx/benda_persegi",
+    "sfx/benda_segitiga",
+    "sfx/benda_trapesium",
+    "sfx/benda_panah",
 };
 
 // Tap the monkey: two 108 x 139 frames a sheet; a character up (at 0.75) shows 81 x 104
@@ -101,8 +106,14 @@ constexpr Picture kTapTheMonkeyPictures[] = {
     {"gfx/SceneGameTapTap/Jopo.png", 216, 139},
 };
 constexpr const char* kTapTheMonkeySounds[] = {
-    "sfx/touch", "sfx/theme_play", "sfx/title_bermain_taptap_monyet", "sfx/general_bersiap_mulai",
-    "sfx/star",  "sfx/wrong",      "sfx/timetick",                    "sfx/timering",
+    "sfx/touch",
+    "sfx/theme_play",
+    "sfx/title_bermain_taptap_monyet",
+    "sfx/general_bersiap_mulai",
+    "sfx/star",
+    "sfx/wrong",
+    "sfx/timetick",
+    "sfx/timering",
 };
 
 #undef GAME_FRAME_PICTURES

@@ -27,9 +27,18 @@ constexpr Picture kMazePictures[] = {
 };
 // The footsteps are asked for by a name with an extension of its own; ".ogg" goes after it.
 constexpr const char* kMazeSounds[] = {
-    "sfx/touch", "sfx/theme_play", "sfx/title_bermain_labirin", "sfx/general_bersiap_mulai", "sfx/footstep.mp3",
-    "sfx/star",  "sfx/true1",      "sfx/true2",                 "sfx/true3",                 "sfx/true4",
-    "sfx/timetick", "sfx/timering",
+    "sfx/touch",
+    "sfx/theme_play",
+    "sfx/title_bermain_labirin",
+    "sfx/general_bersiap_mulai",
+    "sfx/footstep.mp3",
+    "sfx/star",
+    "sfx/true1",
+    "sfx/true2",
+    "sfx/true3",
+    "sfx/true4",
+    "sfx/timetick",
+    "sfx/timering",
 };
 
 // Find the differences: each picture 480 x 480 (left 22..502, right 512..992, both
@@ -55,9 +64,8 @@ constexpr Picture kFindTheDifferencesPictures[] = {
 };
 // This game ticks with a sound of its own.
 constexpr const char* kFindTheDifferencesSounds[] = {
-    "sfx/touch", "sfx/theme_play", "sfx/general_dapatkah_kamu_mencari_lima_perbedaan",
-    "sfx/star",  "sfx/wrong",      "sfx/timertick",
-    "sfx/timering",
+    "sfx/touch",     "sfx/theme_play", "sfx/general_dapatkah_kamu_mencari_lima_perbedaan", "sfx/star", "sfx/wrong",
+    "sfx/timertick", "sfx/timering",
 };
 
 }  // namespace

@@ -28,10 +28,21 @@ constexpr Picture kPictures[] = {
     {"gfx/SceneRead03/RumputIlalang.png", 150, 300},
 };
 constexpr const char* kSounds[] = {
-    "sfx/Shared/BS3",        "sfx/vid03a",          "sfx/vid03b",           "sfx/vid03c",
-    "sfx/vid03d",            "sfx/Shared/03Monyet", "sfx/Shared/03PisangMonyet", "sfx/Shared/02Kura1",
-    "sfx/Shared/03Air",      "sfx/Shared/03PisangKura", "sfx/Shared/03Beo", "sfx/Shared/03Tupai",
-    "sfx/Shared/03Rakun",    "sfx/Shared/02Jatuh3", "sfx/Shared/02Batu2",
+    "sfx/Shared/BS3",
+    "sfx/vid03a",
+    "sfx/vid03b",
+    "sfx/vid03c",
+    "sfx/vid03d",
+    "sfx/Shared/03Monyet",
+    "sfx/Shared/03PisangMonyet",
+    "sfx/Shared/02Kura1",
+    "sfx/Shared/03Air",
+    "sfx/Shared/03PisangKura",
+    "sfx/Shared/03Beo",
+    "sfx/Shared/03Tupai",
+    "sfx/Shared/03Rakun",
+    "sfx/Shared/02Jatuh3",
+    "sfx/Shared/02Batu2",
 };
 
 }  // namespace

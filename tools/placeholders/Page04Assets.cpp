@@ -38,12 +38,12 @@ constexpr Picture kPictures[] = {
     {"gfx/SceneRead04/Foreground.png", 1024, 100},
 };
 constexpr const char* kSounds[] = {
-    "sfx/Shared/BS04",         "sfx/vid04a",          "sfx/vid04b",          "sfx/vid04c",
-    "sfx/vid04d",              "sfx/Shared/04Kura",   "sfx/Shared/04Kura2",  "sfx/Shared/04Pohon",
-    "sfx/Shared/04Daun",       "sfx/Shared/04Sinar",  "sfx/Shared/04Monyet", "sfx/Shared/04PisangMonyet",
-    "sfx/Shared/04Terbang",    "sfx/Shared/03Tupai",  "sfx/Shared/04Tupai",  "sfx/Shared/04Gergaji",
-    "sfx/Shared/04Buaya",      "sfx/Shared/04Kayu",   "sfx/Shared/02Jatuh3", "sfx/Shared/02Turun",
-    "sfx/Shared/02Jatuh1",     "sfx/Shared/02Batu2",  "sfx/Shared/01Apel1",  "sfx/Shared/02Jatuh2",
+    "sfx/Shared/BS04",      "sfx/vid04a",         "sfx/vid04b",          "sfx/vid04c",
+    "sfx/vid04d",           "sfx/Shared/04Kura",  "sfx/Shared/04Kura2",  "sfx/Shared/04Pohon",
+    "sfx/Shared/04Daun",    "sfx/Shared/04Sinar", "sfx/Shared/04Monyet", "sfx/Shared/04PisangMonyet",
+    "sfx/Shared/04Terbang", "sfx/Shared/03Tupai", "sfx/Shared/04Tupai",  "sfx/Shared/04Gergaji",
+    "sfx/Shared/04Buaya",   "sfx/Shared/04Kayu",  "sfx/Shared/02Jatuh3", "sfx/Shared/02Turun",
+    "sfx/Shared/02Jatuh1",  "sfx/Shared/02Batu2", "sfx/Shared/01Apel1",  "sfx/Shared/02Jatuh2",
 };
 
 }  // namespace

@@ -35,11 +35,10 @@ constexpr Picture kPictures[] = {
     {"gfx/SceneRead05/Kumbang.png", 228, 102},  // 2 cells of 114 x 102
 };
 constexpr const char* kSounds[] = {
-    "sfx/Shared/BS01",       "sfx/vid05a",           "sfx/vid05b",          "sfx/vid05c",
-    "sfx/vid05d",            "sfx/Shared/05Kura3",   "sfx/Shared/04Sinar",  "sfx/Shared/05Kura2",
-    "sfx/Shared/05Kura1",    "sfx/Shared/05Lawa",    "sfx/Shared/05Lawa2",  "sfx/Shared/05Kelinci",
-    "sfx/Shared/01Bunga",    "sfx/Shared/05Kumbang", "sfx/Shared/03Tupai",  "sfx/Shared/02Turun",
-    "sfx/Shared/04Pohon",
+    "sfx/Shared/BS01",    "sfx/vid05a",           "sfx/vid05b",         "sfx/vid05c",           "sfx/vid05d",
+    "sfx/Shared/05Kura3", "sfx/Shared/04Sinar",   "sfx/Shared/05Kura2", "sfx/Shared/05Kura1",   "sfx/Shared/05Lawa",
+    "sfx/Shared/05Lawa2", "sfx/Shared/05Kelinci", "sfx/Shared/01Bunga", "sfx/Shared/05Kumbang", "sfx/Shared/03Tupai",
+    "sfx/Shared/02Turun", "sfx/Shared/04Pohon",
 };
 
 }  // namespace

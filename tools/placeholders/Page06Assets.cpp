@@ -28,10 +28,21 @@ constexpr Picture kPage6Pictures[] = {
     {"gfx/SceneRead06/Foreground.png", 1024, 252},
 };
 constexpr const char* kPage6Sounds[] = {
-    "sfx/Shared/BS06",     "sfx/vid06a",          "sfx/vid06b",         "sfx/vid06c",
-    "sfx/vid06d",          "sfx/Shared/06Monyet", "sfx/Shared/06Kura1", "sfx/Shared/06Kura2",
-    "sfx/Shared/06KuraTutup", "sfx/Shared/04Sinar", "sfx/Shared/06Kura3", "sfx/Shared/06Tikus",
-    "sfx/Shared/02Batu1",  "sfx/Shared/06Kepiting", "sfx/Shared/06Katak",
+    "sfx/Shared/BS06",
+    "sfx/vid06a",
+    "sfx/vid06b",
+    "sfx/vid06c",
+    "sfx/vid06d",
+    "sfx/Shared/06Monyet",
+    "sfx/Shared/06Kura1",
+    "sfx/Shared/06Kura2",
+    "sfx/Shared/06KuraTutup",
+    "sfx/Shared/04Sinar",
+    "sfx/Shared/06Kura3",
+    "sfx/Shared/06Tikus",
+    "sfx/Shared/02Batu1",
+    "sfx/Shared/06Kepiting",
+    "sfx/Shared/06Katak",
 };
 
 }  // namespace

@@ -24,11 +24,10 @@ constexpr Picture kPage9Pictures[] = {
     {"gfx/SceneRead09/Foreground.png", 1024, 250},
 };
 constexpr const char* kPage9Sounds[] = {
-    "sfx/Shared/BS01",     "sfx/vid09a",          "sfx/vid09b",          "sfx/vid09c",
-    "sfx/vid09d",          "sfx/Shared/08Monyet", "sfx/Shared/04Terbang", "sfx/Shared/09Kura1",
-    "sfx/Shared/07Kura1",  "sfx/Shared/07Kura2",  "sfx/Shared/07Kura3",  "sfx/Shared/09Jalan1",
-    "sfx/Shared/09Jalan2", "sfx/Shared/09Jalan3", "sfx/Shared/03Rakun",  "sfx/Shared/03Tupai",
-    "sfx/Shared/04Pohon",
+    "sfx/Shared/BS01",     "sfx/vid09a",           "sfx/vid09b",          "sfx/vid09c",          "sfx/vid09d",
+    "sfx/Shared/08Monyet", "sfx/Shared/04Terbang", "sfx/Shared/09Kura1",  "sfx/Shared/07Kura1",  "sfx/Shared/07Kura2",
+    "sfx/Shared/07Kura3",  "sfx/Shared/09Jalan1",  "sfx/Shared/09Jalan2", "sfx/Shared/09Jalan3", "sfx/Shared/03Rakun",
+    "sfx/Shared/03Tupai",  "sfx/Shared/04Pohon",
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ struct Canvas {
         uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
         const float cover = coverage / 255.0f, below = p[3] / 255.0f * (1 - cover), alpha = cover + below;
         const uint8_t channels[3] = {ink.r, ink.g, ink.b};
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::lround((channels[c] * cover + p[c] * below) / alpha));
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<uint8_t>(std::lround((channels[c] * cover + p[c] * below) / alpha));
         p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
     }
     void fill(Rgb colour, uint8_t alpha) {
@@ -211,8 +212,10 @@ void drawParts(Canvas& canvas, const std::string& path, const Look& look) {
 
 bool writePicture(const std::string& file, const std::string& path, int width, int height, const Look& look) {
     Canvas canvas{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
-    if (look.star) star(canvas);
-    else drawParts(canvas, path, look);
+    if (look.star)
+        star(canvas);
+    else
+        drawParts(canvas, path, look);
     if (file.ends_with(".jpg")) return stbi_write_jpg(file.c_str(), width, height, 4, canvas.rgba.data(), 85) != 0;
     return stbi_write_png(file.c_str(), width, height, 4, canvas.rgba.data(), width * 4) != 0;
 }

@@ -49,10 +49,10 @@ extern const AssetSet kExitScreen;
 
 // Every set above, for writeAll.
 inline const AssetSet* const kAllSets[] = {
-    &kSplash,       &kMenu,          &kStoryFrame, &kPage1,       &kPage2,   &kPage3,       &kPage4,
-    &kPage5,        &kPage6,         &kPage7,      &kPage8,       &kPage9,   &kEnding,      &kResult,
-    &kSpellTheWord, &kTapTheMonkey,  &kMaze,       &kFindTheDifferences,     &kParentalGate, &kSettings,
-    &kAppsWebView,  &kExitScreen,
+    &kSplash,       &kMenu,     &kStoryFrame,   &kPage1,        &kPage2, &kPage3,
+    &kPage4,        &kPage5,    &kPage6,        &kPage7,        &kPage8, &kPage9,
+    &kEnding,       &kResult,   &kSpellTheWord, &kTapTheMonkey, &kMaze,  &kFindTheDifferences,
+    &kParentalGate, &kSettings, &kAppsWebView,  &kExitScreen,
 };
 
 // Writes the set under root (folders made as needed). False, with the reason, at the

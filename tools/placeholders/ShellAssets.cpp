@@ -6,8 +6,8 @@ namespace {
 
 // Splash: every element has a size; nothing on it is tapped.
 constexpr Picture kSplashPictures[] = {
-    {"gfx/SplashBackground.jpg", 1024, 768}, {"gfx/LogoLumo.png", 100, 80},   {"gfx/SplashTitle.png", 500, 200},
-    {"gfx/SplashTiko.png", 300, 300},        {"gfx/SplashBar.png", 600, 40},  {"gfx/SplashBarFull.png", 580, 30},
+    {"gfx/SplashBackground.jpg", 1024, 768}, {"gfx/LogoLumo.png", 100, 80},          {"gfx/SplashTitle.png", 500, 200},
+    {"gfx/SplashTiko.png", 300, 300},        {"gfx/SplashBar.png", 600, 40},         {"gfx/SplashBarFull.png", 580, 30},
     {"gfx/SplashStar.png", 64, 64},          {"gfx/SplashLumoWorks.jpg", 1024, 768},
 };
 constexpr const char* kSplashSounds[] = {"sfx/lumoworks", "sfx/splash_tiko", "sfx/splash_star"};
@@ -62,8 +62,8 @@ constexpr Picture kMenuPictures[] = {
     {"gfx/ButtonPermainan4.png", 200, 200},
     {"gfx/SplashStar.png", 64, 64},
 };
-constexpr const char* kMenuSounds[] = {"sfx/touch", "sfx/title", "sfx/theme", "sfx/Shared/01Kura",
-                                       "sfx/Shared/01Monyet", "sfx/title_pilih_bermain"};
+constexpr const char* kMenuSounds[] = {"sfx/touch",         "sfx/title",           "sfx/theme",
+                                       "sfx/Shared/01Kura", "sfx/Shared/01Monyet", "sfx/title_pilih_bermain"};
 
 }  // namespace
 

@@ -7,9 +7,9 @@ namespace {
 // The story frame: Home 7..87 x 670..750, Previous 10..90 and Next 934..1014 x 5..85,
 // the switches 830..910 and 930..1010 around y 590 (panel shown).
 constexpr Picture kStoryFramePictures[] = {
-    {"gfx/PanelStory.png", 900, 130},     {"gfx/ButtonHome.png", 80, 80},       {"gfx/ButtonPrev.png", 80, 80},
-    {"gfx/ButtonNext.png", 80, 80},       {"gfx/ButtonVoice1.png", 80, 80},     {"gfx/ButtonVoice2.png", 80, 80},
-    {"gfx/ButtonNaration1.png", 80, 80},  {"gfx/ButtonNaration2.png", 80, 80},
+    {"gfx/PanelStory.png", 900, 130},    {"gfx/ButtonHome.png", 80, 80},      {"gfx/ButtonPrev.png", 80, 80},
+    {"gfx/ButtonNext.png", 80, 80},      {"gfx/ButtonVoice1.png", 80, 80},    {"gfx/ButtonVoice2.png", 80, 80},
+    {"gfx/ButtonNaration1.png", 80, 80}, {"gfx/ButtonNaration2.png", 80, 80},
 };
 constexpr const char* kStoryFrameSounds[] = {"sfx/touch"};
 
@@ -40,9 +40,9 @@ constexpr Picture kPage1Pictures[] = {
     {"gfx/SceneRead01/Foreground.png", 1024, 364},
 };
 constexpr const char* kPage1Sounds[] = {
-    "sfx/Shared/BS1",      "sfx/vid01a",         "sfx/vid01b",          "sfx/vid01c",
-    "sfx/vid01d",          "sfx/Shared/01Monyet", "sfx/Shared/01Kura",  "sfx/Shared/01Rubah",
-    "sfx/Shared/01Apel1",  "sfx/Shared/01Apel2", "sfx/Shared/01Bunga",  "sfx/Shared/01Kupu",
+    "sfx/Shared/BS1",     "sfx/vid01a",          "sfx/vid01b",         "sfx/vid01c",
+    "sfx/vid01d",         "sfx/Shared/01Monyet", "sfx/Shared/01Kura",  "sfx/Shared/01Rubah",
+    "sfx/Shared/01Apel1", "sfx/Shared/01Apel2",  "sfx/Shared/01Bunga", "sfx/Shared/01Kupu",
 };
 
 }  // namespace

@@ -169,9 +169,12 @@ double Monkey::planRandomGesture(double time, const eng::Node* screen) {
         add(time, plain(K::Pause));
         add(end = time + between(0.1, 3), plain(K::Resume));
     } else if (pick < 88 && !eng::WebView::active().empty()) {  // the web page moves on
-        static constexpr const char* kAddresses[] = {"https://apps.example.org/brand/tiko?lang=id", "webapp:exit",
-                                                     "https://example.org/another/app", "market://details?id=x",
-                                                     "javascript:alert(1)", "intent://scan/#Intent;end"};
+        static constexpr const char* kAddresses[] = {"https://apps.example.org/brand/tiko?lang=id",
+                                                     "webapp:exit",
+                                                     "https://example.org/another/app",
+                                                     "market://details?id=x",
+                                                     "javascript:alert(1)",
+                                                     "intent://scan/#Intent;end"};
         static constexpr K kEvents[] = {K::WebStart, K::WebFinish, K::WebFail};
         ScriptEvent event = plain(kEvents[std::uniform_int_distribution<int>(0, 2)(_random)]);
         event.url = kAddresses[std::uniform_int_distribution<size_t>(0, std::size(kAddresses) - 1)(_random)];

@@ -90,7 +90,8 @@ int runMonkey(const Options& options, const Launch& launch) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::string screens;
-    for (const auto& [screen, count] : total.visits) screens += (screens.empty() ? "" : ", ") + screen + " " + std::to_string(count);
+    for (const auto& [screen, count] : total.visits)
+        screens += (screens.empty() ? "" : ", ") + screen + " " + std::to_string(count);
     std::fprintf(stderr, "monkey: %lu events, %d launches, %d scene changes, %zu screens (%s), %.1f s wall%s%s\n",
                  total.sent, launches, total.changes, total.visits.size(), screens.c_str(), wall,
                  failure.empty() ? "" : "; FAILED: ", failure.c_str());

@@ -52,10 +52,17 @@ bool Runner::apply(const ScriptEvent& event) {
             input->touchEnded(event.finger, event.at, pixel);
             return taken;
         }
-        case K::Down: return input->touchBegan(event.finger, event.at, pixel);
-        case K::Move: input->touchMoved(event.finger, event.at, pixel); break;
-        case K::Up: input->touchEnded(event.finger, event.at, pixel); break;
-        case K::Cancel: input->touchCancelled(event.finger, event.at, pixel); break;
+        case K::Down:
+            return input->touchBegan(event.finger, event.at, pixel);
+        case K::Move:
+            input->touchMoved(event.finger, event.at, pixel);
+            break;
+        case K::Up:
+            input->touchEnded(event.finger, event.at, pixel);
+            break;
+        case K::Cancel:
+            input->touchCancelled(event.finger, event.at, pixel);
+            break;
         case K::Back:
         case K::Key: {
             auto key = event.kind == K::Back ? eng::KeyCode::BACK : static_cast<eng::KeyCode>(event.key);
@@ -69,7 +76,9 @@ bool Runner::apply(const ScriptEvent& event) {
         case K::Resume:
             if (auto* app = eng::Application::getInstance()) app->applicationWillEnterForeground();
             break;
-        case K::Shot: shoot(event.file); break;
+        case K::Shot:
+            shoot(event.file);
+            break;
         case K::WebStart:
         case K::WebFinish:
         case K::WebFail: {
@@ -81,9 +90,12 @@ bool Runner::apply(const ScriptEvent& event) {
             // The page's events reach every view on screen; a handler may detach one.
             for (eng::WebView* webView : views) {
                 webView->retain();
-                if (event.kind == K::WebStart) webView->fireShouldStart(event.url);
-                else if (event.kind == K::WebFinish) webView->fireFinished(event.url);
-                else webView->fireFailed(event.url);
+                if (event.kind == K::WebStart)
+                    webView->fireShouldStart(event.url);
+                else if (event.kind == K::WebFinish)
+                    webView->fireFinished(event.url);
+                else
+                    webView->fireFailed(event.url);
                 webView->release();
             }
             break;
@@ -101,12 +113,16 @@ void Runner::openDisplay() {
             eng::RenderBackend::install(&_window->renderer());
             showWebPages(true);
             std::string noSound;
-            if (auto player = eng::MixerAudioBackend::open(&noSound)) eng::AudioEngine::setBackend(player);
-            else std::fprintf(stderr, "tiko: no sound (%s); sounds are only recorded\n", noSound.c_str());
+            if (auto player = eng::MixerAudioBackend::open(&noSound))
+                eng::AudioEngine::setBackend(player);
+            else
+                std::fprintf(stderr, "tiko: no sound (%s); sounds are only recorded\n", noSound.c_str());
             return;
         }
-        std::fprintf(stderr, "tiko: no display (%s); running headless in real time (Ctrl-C stops it, --trace prints "
-                             "what happens)\n", why.c_str());
+        std::fprintf(stderr,
+                     "tiko: no display (%s); running headless in real time (Ctrl-C stops it, --trace prints "
+                     "what happens)\n",
+                     why.c_str());
     }
     const bool shots = std::any_of(_script.begin(), _script.end(),
                                    [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; });

@@ -24,7 +24,8 @@ void collectPictures(const eng::Node* node, std::vector<Picture>& out) {
         if (sprite && sprite->getTexture() && !sprite->getTexture()->getPath().empty()) {
             const eng::Rect box = worldBox(sprite);
             const std::string& path = sprite->getTexture()->getPath();
-            if (box.size.width > 0 && box.size.height > 0) out.push_back({path.substr(path.find_last_of('/') + 1), box});
+            if (box.size.width > 0 && box.size.height > 0)
+                out.push_back({path.substr(path.find_last_of('/') + 1), box});
         }
         collectPictures(child, out);
     }
@@ -73,10 +74,9 @@ bool shown(const eng::Node* node) {
 
 eng::Rect worldBox(const eng::Node* node) {
     const eng::Size& size = node->getContentSize();
-    const std::array<eng::Vec2, 4> corners{node->convertToWorldSpace({0, 0}),
-                                           node->convertToWorldSpace({size.width, 0}),
-                                           node->convertToWorldSpace({0, size.height}),
-                                           node->convertToWorldSpace({size.width, size.height})};
+    const std::array<eng::Vec2, 4> corners{
+        node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
+        node->convertToWorldSpace({0, size.height}), node->convertToWorldSpace({size.width, size.height})};
     float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
     for (const eng::Vec2& c : corners) {
         left = std::min(left, c.x), right = std::max(right, c.x);

@@ -22,13 +22,19 @@ struct Verb {
 const std::map<std::string, Verb>& verbs() {
     using K = ScriptEvent::Kind;
     static const std::map<std::string, Verb> table = {
-        {"tap", {K::Tap, Verb::Point}},        {"down", {K::Down, Verb::Point}},
-        {"move", {K::Move, Verb::Point}},      {"up", {K::Up, Verb::Point}},
-        {"cancel", {K::Cancel, Verb::Point}},  {"back", {K::Back, Verb::None}},
+        {"tap", {K::Tap, Verb::Point}},
+        {"down", {K::Down, Verb::Point}},
+        {"move", {K::Move, Verb::Point}},
+        {"up", {K::Up, Verb::Point}},
+        {"cancel", {K::Cancel, Verb::Point}},
+        {"back", {K::Back, Verb::None}},
         {"key", {K::Key, Verb::Code}},
-        {"pause", {K::Pause, Verb::None}},     {"resume", {K::Resume, Verb::None}},
-        {"web_start", {K::WebStart, Verb::Url}}, {"web_finish", {K::WebFinish, Verb::Url}},
-        {"web_fail", {K::WebFail, Verb::Url}}, {"shot", {K::Shot, Verb::File}},
+        {"pause", {K::Pause, Verb::None}},
+        {"resume", {K::Resume, Verb::None}},
+        {"web_start", {K::WebStart, Verb::Url}},
+        {"web_finish", {K::WebFinish, Verb::Url}},
+        {"web_fail", {K::WebFail, Verb::Url}},
+        {"shot", {K::Shot, Verb::File}},
     };
     return table;
 }
@@ -44,9 +50,7 @@ std::string readLine(const std::string& line, ScriptEvent& event, bool& skip) {
     auto verb = verbs().find(words[1]);
     if (verb == verbs().end()) return "unknown event '" + words[1] + "'";
     event.kind = verb->second.kind;
-    const size_t wanted = verb->second.argument == Verb::Point  ? 4
-                          : verb->second.argument == Verb::None ? 2
-                                                                : 3;
+    const size_t wanted = verb->second.argument == Verb::Point ? 4 : verb->second.argument == Verb::None ? 2 : 3;
     if (words.size() != wanted) return "'" + words[1] + "' takes " + std::to_string(wanted - 2) + " argument(s)";
     switch (verb->second.argument) {
         case Verb::None:

@@ -73,8 +73,7 @@ int main(int argc, char** argv) {
         return app.run();
     };
     if (options.monkey)
-        return runner::runMonkey(options, [&](const runner::Options& once, runner::Monkey& monkey) {
-            return launch(once, &monkey);
-        });
+        return runner::runMonkey(
+            options, [&](const runner::Options& once, runner::Monkey& monkey) { return launch(once, &monkey); });
     return launch(options, nullptr);
 }

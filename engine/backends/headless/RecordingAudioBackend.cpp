@@ -112,9 +112,7 @@ bool RecordingAudioBackend::finishMusic() {
     return true;
 }
 
-MusicState RecordingAudioBackend::musicState() const {
-    return _music.empty() ? MusicState::None : _music.back().state;
-}
+MusicState RecordingAudioBackend::musicState() const { return _music.empty() ? MusicState::None : _music.back().state; }
 
 void RecordingAudioBackend::setMusicVolume(float volume) { _musicVolume = volume; }
 

@@ -60,7 +60,7 @@ private:
     void keepStreamsWithin(int streams);
 
     mutable std::map<int, Effect> _effects;
-    mutable std::vector<int> _streams;        // ids holding a channel, oldest first
+    mutable std::vector<int> _streams;         // ids holding a channel, oldest first
     mutable std::map<int, int> _channelOwner;  // channel -> id
     std::map<std::string, Mix_Chunk*> _chunks;
     Mix_Music* _music = nullptr;

@@ -68,8 +68,10 @@ void NodePainter::drawQuad(SDL_Texture* picture, const AffineTransform& toPixels
     const bool upright = std::fabs(toPixels.b) < 1e-4f && std::fabs(toPixels.c) < 1e-4f;
     if (!upright) {
         _triangles.addQuad(toPixels, rect, uv, tint);
-        if (picture) drawPicture(picture, tint);
-        else _triangles.draw(_renderer, nullptr);
+        if (picture)
+            drawPicture(picture, tint);
+        else
+            _triangles.draw(_renderer, nullptr);
         return;
     }
     const Vec2 low = toPixels.apply({rect.getMinX(), rect.getMinY()});
@@ -112,8 +114,8 @@ void NodePainter::paintSprite(const Sprite& sprite, const AffineTransform& toPix
 void NodePainter::paintProgress(const ProgressTimer& timer, const AffineTransform& toPixels) {
     const Sprite* sprite = timer.getSprite();
     if (!sprite || !sprite->getTexture()) return;
-    const SDL_Color tint = combined(tintOf(timer.getDisplayedColor(), timer.getDisplayedOpacity()),
-                                    sprite->getColor(), sprite->getOpacity());
+    const SDL_Color tint = combined(tintOf(timer.getDisplayedColor(), timer.getDisplayedOpacity()), sprite->getColor(),
+                                    sprite->getOpacity());
     if (timer.getType() == ProgressTimer::Type::RADIAL) {
         paintRadial(timer, toPixels, tint);
         return;

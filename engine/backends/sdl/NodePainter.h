@@ -3,9 +3,9 @@
 // other nodes show nothing of their own) under a transform from its space to pixels.
 #include <SDL2/SDL.h>
 
-#include "engine/backends/sdl/Triangles.h"
 #include "engine/backends/sdl/TextImages.h"
 #include "engine/backends/sdl/TextureStore.h"
+#include "engine/backends/sdl/Triangles.h"
 #include "engine/nodes/Node.h"
 
 namespace eng {

@@ -51,7 +51,8 @@ void NodePainter::paintParticles(const ParticleSystem& system, const AffineTrans
         if (born > emissionEnd || age < 0 || age >= life) continue;
         const float angle = std::numbers::pi_v<float> * spread(k, 1);
         const float speed = system.getSpeed() + system.getSpeedVar() * spread(k, 2);
-        const float swirl = (system.getTangentialAccel() + system.getTangentialAccelVar() * spread(k, 3)) * age * age / 2;
+        const float swirl = (system.getTangentialAccel() + system.getTangentialAccelVar() * spread(k, 3)) * age * age /
+                            2;
         const Vec2 start(system.getPosVar().x * spread(k, 4), system.getPosVar().y * spread(k, 5));
         const Vec2 dir(std::cos(angle), std::sin(angle));
         const Vec2 at(origin.x + start.x + dir.x * speed * age - dir.y * swirl,
@@ -62,9 +63,8 @@ void NodePainter::paintParticles(const ParticleSystem& system, const AffineTrans
         const AffineTransform place = toPixels * AffineTransform{c, s, -s, c, at.x, at.y};
         SDL_Color tint = base;
         tint.a = static_cast<Uint8>(base.a * (1 - age / life));
-        _triangles.addQuad(place, Rect(-frame.size.width / 2, -frame.size.height / 2, frame.size.width,
-                                       frame.size.height),
-                           uv, tint);
+        _triangles.addQuad(
+            place, Rect(-frame.size.width / 2, -frame.size.height / 2, frame.size.width, frame.size.height), uv, tint);
     }
     SDL_SetTextureBlendMode(picture, system.isBlendAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     _triangles.draw(_renderer, picture);

@@ -68,8 +68,10 @@ void SdlRenderer::drawFrame(const Scene* scene) {
     _designToPixels = AffineTransform{1, 0, 0, 1, -float(viewport.x), -float(viewport.y)} * toOutput;
     if (scene && _width > 0 && _height > 0) {
         SDL_RenderSetViewport(_renderer, &viewport);
-        if (auto* transition = dynamic_cast<const TransitionScene*>(scene)) drawTransition(*transition);
-        else drawScene(*scene);
+        if (auto* transition = dynamic_cast<const TransitionScene*>(scene))
+            drawTransition(*transition);
+        else
+            drawScene(*scene);
         // Reading the frame back reads the whole output.
         SDL_RenderSetViewport(_renderer, nullptr);
     }
@@ -82,8 +84,8 @@ void SdlRenderer::drawScene(const Scene& scene) { _painter.paintTree(scene, _des
 SDL_Texture* SdlRenderer::drawOffscreen(const Scene* scene, Offscreen& into) {
     if (!into.texture || into.width != _width || into.height != _height) {
         if (into.texture) SDL_DestroyTexture(into.texture);
-        into = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height),
-                _width, _height};
+        into = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height), _width,
+                _height};
         if (!into.texture) {
             log("SdlRenderer: no offscreen picture: %s", SDL_GetError());
             return nullptr;

@@ -99,19 +99,24 @@ void SdlWindow::pollEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION: touch(event); break;
+            case SDL_MOUSEMOTION:
+                touch(event);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const SDL_Keycode key = event.key.keysym.sym;
                 if ((key != SDLK_ESCAPE && key != SDLK_BACKSPACE) || event.key.repeat) break;
-                if (event.type == SDL_KEYDOWN) director->getEventDispatcher()->keyPressed(KeyCode::BACK);
-                else director->getEventDispatcher()->keyReleased(KeyCode::BACK);
+                if (event.type == SDL_KEYDOWN)
+                    director->getEventDispatcher()->keyPressed(KeyCode::BACK);
+                else
+                    director->getEventDispatcher()->keyReleased(KeyCode::BACK);
                 break;
             }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(event.window.data1, event.window.data2);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -57,8 +57,8 @@ void StandInWebPages::show(WebView& view, const std::string& url) {
     Node* page = LayerColor::create({255, 255, 255, 255}, size.width, size.height);
     page->setTag(kPageTag);
     page->addChild(text("A stand-in web page", 40, kText, {x, size.height * 0.78f}));
-    page->addChild(text("There is no web engine on this desktop. Here the page would show:", 20, kText,
-                        {x, size.height * 0.66f}));
+    page->addChild(
+        text("There is no web engine on this desktop. Here the page would show:", 20, kText, {x, size.height * 0.66f}));
     page->addChild(text(url, 20, kLink, {x, size.height * 0.60f}));
     Menu* links = Menu::create({link(view, "Back to the app", kExitLink, {x, size.height * 0.42f}),
                                 link(view, "Another page", anotherPage(url), {x, size.height * 0.30f})});

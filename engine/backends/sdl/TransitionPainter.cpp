@@ -28,10 +28,14 @@ float tileShare(float where, float progress) {
 void SdlRenderer::drawTransition(const TransitionScene& transition) {
     const float progress = transition.getProgress();
     const std::string& kind = transition.getKind();
-    if (auto* fade = dynamic_cast<const TransitionFade*>(&transition)) drawFade(transition, fade->getColor(), progress);
-    else if (kind.rfind("fade_", 0) == 0) drawTiles(transition, progress);
-    else if (kind.rfind("page_turn", 0) == 0) drawPageTurn(transition, progress);
-    else drawScene(*transition.getInScene());
+    if (auto* fade = dynamic_cast<const TransitionFade*>(&transition))
+        drawFade(transition, fade->getColor(), progress);
+    else if (kind.rfind("fade_", 0) == 0)
+        drawTiles(transition, progress);
+    else if (kind.rfind("page_turn", 0) == 0)
+        drawPageTurn(transition, progress);
+    else
+        drawScene(*transition.getInScene());
 }
 
 // The outgoing screen darkens to the colour over the first half, the new one comes out of it over the second.
@@ -56,8 +60,8 @@ void SdlRenderer::drawTiles(const TransitionScene& transition, float progress) {
         for (int column = 0; column < columns; ++column) {
             // Grid place from the bottom left, 0 to 1, in the direction the fade travels.
             const float x = (column + 0.5f) / columns, y = (rows - row - 0.5f) / rows;
-            float where = (x + y) / 2;                    // toward the top right
-            if (kind == "fade_bl") where = 1 - where;     // toward the bottom left
+            float where = (x + y) / 2;                 // toward the top right
+            if (kind == "fade_bl") where = 1 - where;  // toward the bottom left
             if (kind == "fade_up") where = y;
             if (kind == "fade_down") where = 1 - y;
             const float share = tileShare(where, progress);

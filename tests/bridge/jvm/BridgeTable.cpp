@@ -45,8 +45,10 @@ constexpr const char* kPlayGames = "com/lumoworks/wrapper/CreativePlayGames";
 constexpr const char* kMelodrin = "com/lumoworks/melodrin/AppActivity";
 constexpr const char* kQuadrafolk = "com/salvoria/quadrafolk/AppActivity";
 
-#define ROW(fn, cls, method, sig, kind, javaArgs, ...) \
-    BridgeRow { #fn, cls, method, sig, kind, javaArgs, [] { return run([] { return fn(__VA_ARGS__); }); } }
+#define ROW(fn, cls, method, sig, kind, javaArgs, ...)                                            \
+    BridgeRow {                                                                                   \
+#fn, cls, method, sig, kind, javaArgs, [] { return run([] { return fn(__VA_ARGS__); }); } \
+    }
 
 }  // namespace
 
@@ -106,8 +108,8 @@ const std::vector<BridgeRow>& bridgeRows() {
         ROW(exitApp, kCreative, "exit", "()V", R::None, ""),
         ROW(isGPGSignedIn, kPlayGames, "getSignedInGPGS", "()Z", R::Bool, ""),
         ROW(GPGOpenLeaderboard, kPlayGames, "getLeaderboardGPGS", "()V", R::None, ""),
-        ROW(GPGSubmitScore, kPlayGames, "submitScoreGPGS", "(ILjava/lang/String;)V", R::None, "1200, \"board\"",
-            1200, "board"),
+        ROW(GPGSubmitScore, kPlayGames, "submitScoreGPGS", "(ILjava/lang/String;)V", R::None, "1200, \"board\"", 1200,
+            "board"),
         ROW(GPGGetPlayerName, kPlayGames, "getPlayerNameGPGS", "()Ljava/lang/String;", R::Text, ""),
         ROW(GPGIsScoreLoaded, kPlayGames, "isScoreLoaded", "(Ljava/lang/String;)Z", R::Bool, "\"board\"", "board"),
         ROW(GPGGetScore, kPlayGames, "getScore", "(Ljava/lang/String;)I", R::Int, "\"board\"", "board"),
@@ -122,11 +124,15 @@ const std::vector<BridgeRow>& bridgeRows() {
 
 std::string printedDefault(ResultKind kind) {
     switch (kind) {
-        case R::Bool: return "false";
-        case R::Int: return "0";
-        case R::Double: return "0";
+        case R::Bool:
+            return "false";
+        case R::Int:
+            return "0";
+        case R::Double:
+            return "0";
         case R::None:
-        case R::Text: return "";
+        case R::Text:
+            return "";
     }
     return "";
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The one JVM of a bridge test process, started with -Xcheck:jni. Everything the JVM
 // prints (its check warnings above all) is captured, and every test fails on it.
-#include <jni.h>
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <string>
 

@@ -69,8 +69,7 @@ bool operator==(const JavaCall& a, const JavaCall& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const JavaCall& call) {
-    return out << call.classPath << '.' << call.method << call.signature << " (" << call.args << ") on "
-               << call.thread;
+    return out << call.classPath << '.' << call.method << call.signature << " (" << call.args << ") on " << call.thread;
 }
 
 namespace standins {

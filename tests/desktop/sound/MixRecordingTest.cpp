@@ -108,7 +108,8 @@ protected:
     // Mean energy of a stretch of app time in the recording.
     double energy(const Span& span) const {
         const auto at = [&](double t) {
-            return samples.data() + std::min(samples.size(), static_cast<size_t>(std::max(0.0, frameAt(t))) * kChannels);
+            return samples.data() +
+                   std::min(samples.size(), static_cast<size_t>(std::max(0.0, frameAt(t))) * kChannels);
         };
         return meanSquare(at(span.from), at(span.to));
     }

@@ -111,7 +111,8 @@ protected:
             return nullptr;
         }
         std::vector<std::string> args{"--assets", TIKO_STAND_IN_BOOK, "--data", temp.file("data-" + frame.text()),
-                                      "--frame", frame.text(), "--seed", "1", "--trace"};
+                                      "--frame",  frame.text(),       "--seed", "1",
+                                      "--trace"};
         args.insert(args.end(), options.begin(), options.end());
         // Mesa's software GL would draw each window with a thread for every core; a few do.
         session->app = std::make_unique<test::RunnerProcess>(
@@ -144,13 +145,15 @@ protected:
         const int reach = static_cast<int>(half * s.frame.height / 768.0f);
         Picture last;
         int same = 0;
-        test::waitUntil([&] {
-            const Picture now = s.x->grab(s.window, x - reach, y - reach, 2 * reach, 2 * reach);
-            same = !now.empty() && now.rgb == last.rgb && !matches(now, unlike) ? same + 1 : 0;
-            last = now;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            return same >= kSettledGrabs;
-        }, kLaunch);
+        test::waitUntil(
+            [&] {
+                const Picture now = s.x->grab(s.window, x - reach, y - reach, 2 * reach, 2 * reach);
+                same = !now.empty() && now.rgb == last.rgb && !matches(now, unlike) ? same + 1 : 0;
+                last = now;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return same >= kSettledGrabs;
+            },
+            kLaunch);
         return same >= kSettledGrabs ? last : Picture();
     }
 
@@ -240,10 +243,13 @@ TEST_F(WindowRunTest, ClicksOnAResizedWindowLandOnWhatItDraws) {
             click(s, kReadAloneButton);
             ASSERT_TRUE(s.app->waitForEvent("scene", kStep, "name", "SceneRead01")) << road << ": page 1 did not open";
             // Keys wait while the page comes in.
-            EXPECT_TRUE(test::waitUntil([&] {
-                s.x->type(s.window, "Escape");
-                return s.app->waitForEvent("scene", Seconds(0.5), "name", "SceneMenu");
-            }, kStep)) << road << ": Escape did not leave page 1";
+            EXPECT_TRUE(test::waitUntil(
+                [&] {
+                    s.x->type(s.window, "Escape");
+                    return s.app->waitForEvent("scene", Seconds(0.5), "name", "SceneMenu");
+                },
+                kStep))
+                << road << ": Escape did not leave page 1";
             closeAndExpectTheEnd(s);
         });
     }

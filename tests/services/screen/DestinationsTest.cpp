@@ -83,10 +83,10 @@ struct NumberCase {
 // screen gives its number back; any other screen (the neighbours of the games too) gives 0.
 TEST(DestinationNumbers, PagesAndGamesByNumber) {
     const NumberCase cases[] = {
-        {Destinations::page, 1, Destination::Page1},         {Destinations::page, 9, Destination::Page9},
-        {Destinations::page, 0, Destination::Count},         {Destinations::page, 10, Destination::Count},
-        {Destinations::game, 1, Destination::SpellTheWord},  {Destinations::game, 4, Destination::Maze},
-        {Destinations::game, 0, Destination::Count},         {Destinations::game, 5, Destination::Count},
+        {Destinations::page, 1, Destination::Page1},        {Destinations::page, 9, Destination::Page9},
+        {Destinations::page, 0, Destination::Count},        {Destinations::page, 10, Destination::Count},
+        {Destinations::game, 1, Destination::SpellTheWord}, {Destinations::game, 4, Destination::Maze},
+        {Destinations::game, 0, Destination::Count},        {Destinations::game, 5, Destination::Count},
     };
     for (const auto& c : cases) EXPECT_EQ(c.numbered(c.number), c.screen) << c.number;
     EXPECT_FALSE(Destinations::exists(Destination::Count));
