@@ -4,8 +4,6 @@
 #include "config/Config.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/WebView.h"
@@ -50,10 +48,6 @@ std::string SceneMore::pageFor(int language) {
 
 void SceneMore::build() {
     LumoAds::hideBanner();
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](eng::KeyCode key, eng::Event* event) { onKeyPressed(key, event); };
-    keys->onKeyReleased = [this](eng::KeyCode key, eng::Event* event) { onKeyReleased(key, event); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     addChild(eng::LayerColor::create({255, 255, 255, 255}));
     pageUrl = pageFor(GlobalVar::language);
     addLoader();

@@ -26,13 +26,11 @@ public:
     // value the second brand's page.
     static std::string pageFor(int language);
     std::string analyticsName() const override { return "SceneMore"; }
-    // No touch handlers: the page takes the touches; the back key acts on press and release.
-    bool listensToTouchesAndKeys() const override { return false; }
     void build() override;
     ~SceneMore() override;
 
     // The back key closes, on its press; its release does nothing.
-    void onKeyPressed(eng::KeyCode key, eng::Event* event);
+    void onKeyPressed(eng::KeyCode key, eng::Event* event) override;
 
     // True lets the page load the address.
     bool onWebViewShouldStartLoading(eng::WebView* view, const std::string& url);

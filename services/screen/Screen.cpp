@@ -18,7 +18,7 @@ bool Screen::init() {
     if (!eng::Layer::init()) return false;
     if (const std::string name = analyticsName(); !name.empty()) LumoAnalytics::logScreen(name.c_str());
     build();
-    if (listensToTouchesAndKeys()) listenToTouchesAndKeys(this);
+    listenToTouchesAndKeys(this);
     return true;
 }
 

@@ -21,7 +21,7 @@ class Touch;
 class Screen : public eng::Layer {
 public:
     // The opening every screen shares: its name reported (if it has one), its own build
-    // step, then its input bound (unless it binds its own).
+    // step, then its input bound.
     bool init() final;
 
     // The input every screen is given (listenToTouchesAndKeys); by default a screen takes
@@ -29,6 +29,7 @@ public:
     virtual bool onTouchBegan(eng::Touch*, eng::Event*) { return false; }
     virtual void onTouchMoved(eng::Touch*, eng::Event*) {}
     virtual void onTouchEnded(eng::Touch*, eng::Event*) {}
+    virtual void onKeyPressed(eng::KeyCode, eng::Event*) {}
     virtual void onKeyReleased(eng::KeyCode, eng::Event*) {}
     // A touch the system cancels ends as a finger lifted off the screen, where nothing is
     // dropped or chosen: a dragged piece goes home, a drawing ends, a press does nothing.
@@ -37,8 +38,6 @@ public:
 protected:
     // The name the screen reports when it is built; empty for none.
     virtual std::string analyticsName() const { return {}; }
-    // False for a screen that binds its input itself.
-    virtual bool listensToTouchesAndKeys() const { return true; }
     // The screen's own opening: its pictures and buttons, then its first steps.
     virtual void build() = 0;
 

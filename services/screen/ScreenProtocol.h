@@ -5,7 +5,8 @@
 //   scene empty: callers always get a scene.
 // - Its input: one swallowing one-by-one touch listener bound to its onTouchBegan,
 //   onTouchMoved, onTouchEnded and onTouchCancelled, and a key listener bound to its
-//   onKeyReleased, both at the screen's scene-graph priority, so they go with the screen.
+//   onKeyPressed and onKeyReleased, both at the screen's scene-graph priority, so they go
+//   with the screen.
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Node.h"
@@ -35,6 +36,7 @@ inline void listenToTouchesAndKeys(Screen* screen) {
         screen->onTouchCancelled(touch, event);
     };
     auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyPressed = [screen](eng::KeyCode key, eng::Event* event) { screen->onKeyPressed(key, event); };
     keys->onKeyReleased = [screen](eng::KeyCode key, eng::Event* event) { screen->onKeyReleased(key, event); };
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithSceneGraphPriority(touches, screen);

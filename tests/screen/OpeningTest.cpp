@@ -1,5 +1,5 @@
 // The opening every screen shares: its name reported when it has one, its own build
-// step, and its input bound unless it binds its own.
+// step, and its input bound: touches, key presses and key releases.
 #include <string>
 
 #include "services/screen/ScreenProtocol.h"
@@ -12,6 +12,7 @@ using test::ScreenTest;
 struct Seen {
     bool built = false;
     int touches = 0;
+    int keyPresses = 0;
     int keys = 0;
 };
 Seen seen;
@@ -22,6 +23,7 @@ public:
         ++seen.touches;
         return true;
     }
+    void onKeyPressed(eng::KeyCode, eng::Event*) override { ++seen.keyPresses; }
     void onKeyReleased(eng::KeyCode, eng::Event*) override { ++seen.keys; }
 
 private:
@@ -30,10 +32,6 @@ private:
 
 class NamedScreen : public OpeningScreen {
     std::string analyticsName() const override { return "NamedScreen"; }
-};
-
-class ScreenWithItsOwnInput : public NamedScreen {
-    bool listensToTouchesAndKeys() const override { return false; }
 };
 
 class OpeningTest : public ScreenTest {
@@ -66,11 +64,11 @@ TEST_F(OpeningTest, ANamedScreenReportsItsNameOnce) {
     EXPECT_EQ(reports(), 1);
 }
 
-TEST_F(OpeningTest, AScreenThatBindsItsOwnInputGetsNoneFromTheKit) {
-    open<ScreenWithItsOwnInput>();
-    EXPECT_TRUE(seen.built);
-    EXPECT_EQ(seen.touches, 0);
-    EXPECT_EQ(seen.keys, 0);
+// The back key is pressed, then released: a screen hears both.
+TEST_F(OpeningTest, AScreenHearsTheBackKeyPressedAndReleased) {
+    open<OpeningScreen>();
+    EXPECT_EQ(seen.keyPresses, 1);
+    EXPECT_EQ(seen.keys, 1);
 }
 
 }  // namespace
