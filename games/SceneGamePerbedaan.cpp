@@ -103,10 +103,7 @@ void SceneGamePerbedaan::playOpening() {
     if (LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic("sfx/theme_play", true);
     playSound("sfx/general_dapatkah_kamu_mencari_lima_perbedaan");
     isFreeze = true;
-    waktu = kSeconds;
     pictureOrder = {1, 2, 3, 4, 5};
-    closeTarget = kToMenu;
-    skor = 0;
     pictureCount = 0;
     randomize(pictureOrder.data(), kPairCount);
     for (eng::Sprite* star : stars) {

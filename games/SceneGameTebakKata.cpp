@@ -59,8 +59,6 @@ void SceneGameTebakKata::playOpening() {
     if (LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic("sfx/theme_play", true);
     playSound("sfx/title_bermain_tebak_kata");
     idSoal = -1;
-    skor = 0;
-    waktu = kSeconds;
     isPlaying = true;
     runAction(afterDelay(kOpening, [this] { startGame(); }));
 }
