@@ -1,11 +1,18 @@
-// The resource pack: the marker, the unpacking on its worker with its progress, and packs
-// that try to write outside their folder.
+// The resource pack: making it from a folder, the marker, the unpacking on its worker with
+// its progress, and packs that try to write outside their folder.
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -35,6 +42,29 @@ long linesWith(const std::string& fragment) {
     return std::count_if(lines.begin(), lines.end(),
                          [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
 }
+
+// Root reads and writes whatever the modes of a file or folder say; for the life of this
+// object the calling thread is held to them like anyone else.
+class HeldToFileModes {
+public:
+    HeldToFileModes() { overrideModes(false); }
+    ~HeldToFileModes() { overrideModes(true); }
+    HeldToFileModes(const HeldToFileModes&) = delete;
+    HeldToFileModes& operator=(const HeldToFileModes&) = delete;
+
+private:
+    static void overrideModes(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+        ASSERT_EQ(::syscall(SYS_capget, &header, sets), 0);
+        for (unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            auto& set = sets[capability / 32];
+            const uint32_t bit = 1u << (capability % 32);
+            set.effective = on ? set.effective | (set.permitted & bit) : set.effective & ~bit;
+        }
+        ASSERT_EQ(::syscall(SYS_capset, &header, sets), 0);
+    }
+};
 
 class LumoResPackTest : public test::ServicesTest {
 protected:
@@ -149,16 +179,100 @@ TEST_F(LumoResPackTest, ARealPackIsRestoredAndUnpackedByTheWorker) {
     EXPECT_TRUE(eng::Log::lines().empty());
 }
 
-// A file it cannot read (here a link to nothing: the tests may run as root) fails the
-// pack by its name, and nothing is left under the asset root.
-TEST_F(LumoResPackTest, AnUnreadableSourceFileFailsThePack) {
+// A source it cannot pack whole fails by the name of what is wrong, and nothing is left
+// under the asset root. The tests may run as root, which reads a folder whatever its
+// modes say unless held to them.
+TEST_F(LumoResPackTest, ASourceThatCannotBePackedWholeFailsByName) {
+    const fs::path source = temp.file("source");
+    const fs::path resources = source / "Resources";
+    const fs::path inside = resources / "out";
+    const struct {
+        const char* label;
+        std::function<void()> spoil;
+        fs::path assetRoot;
+        std::string named;
+    } cases[] = {
+        {"AFileLinkedToNothing", [&] { fs::create_symlink(resources / "nowhere.png", resources / "gone.png"); },
+         assets(), "Resources/gone.png"},
+        {"AFolderClosedToAll",
+         [&] {
+             fs::create_directory(inside);
+             fs::permissions(inside, fs::perms::none);
+         },
+         assets(), "the folder " + inside.string() + " (Permission denied)"},
+        {"ALinkToAFolderItLiesIn", [&] { fs::create_directory_symlink(source, inside); }, assets(),
+         "Resources/out leads back"},
+        {"TheAssetRootInside", [] {}, inside, "Resources/out lies inside"},
+        {"ALinkToTheAssetRoot", [&] { fs::create_directory_symlink(assets(), inside); }, assets(),
+         "lies inside the folder to pack " + inside.string()},
+    };
+    for (const auto& c : cases) {
+        std::error_code error;
+        fs::permissions(inside, fs::perms::owner_all, error);
+        fs::remove_all(source);
+        ASSERT_TRUE(fixtures::writeFile(resources / "a.txt", "a"));
+        c.spoil();
+        std::string problem;
+        bool packed = false;
+        {
+            HeldToFileModes held;
+            packed = respack::makePack({source.string(), c.assetRoot.string(), "", 0}, &problem);
+        }
+        EXPECT_FALSE(packed) << c.label;
+        EXPECT_THAT(problem, testing::HasSubstr(c.named)) << c.label;
+        EXPECT_TRUE(!fs::exists(c.assetRoot) || fs::is_empty(c.assetRoot)) << c.label;
+    }
+    fs::permissions(inside, fs::perms::owner_all);
+}
+
+// A linked folder's files are packed as if they were there, whether it links to a folder
+// beside it or to one outside the source.
+TEST_F(LumoResPackTest, ALinkedFolderIsPackedAsIfItWereThere) {
     const fs::path source = temp.file("source/");
-    ASSERT_TRUE(fixtures::writeFile(source / "Resources/a.txt", "a"));
-    fs::create_symlink(source / "Resources/nowhere.png", source / "Resources/gone.png");
+    const fs::path shared = temp.file("shared/");
+    ASSERT_TRUE(fixtures::writeFile(source / "Resources/own/a.txt", "a"));
+    ASSERT_TRUE(fixtures::writeFile(shared / "deep/b.txt", "b"));
+    fs::create_directory_symlink(source / "Resources/own", source / "Resources/alias");
+    fs::create_directory_symlink(shared, source / "Resources/shared");
     std::string problem;
-    EXPECT_FALSE(respack::makePack({source.string(), assets(), "", 0}, &problem));
-    EXPECT_THAT(problem, testing::HasSubstr("Resources/gone.png"));
-    EXPECT_TRUE(fs::is_empty(assets()));
+    ASSERT_TRUE(respack::makePack({source.string(), assets(), "", std::nullopt}, &problem)) << problem;
+
+    LumoRes::unzipResources();
+    waitForWorker();
+    EXPECT_TRUE(LumoRes::getUnzIsDone());
+    const std::pair<const char*, const char*> unpacked[] = {
+        {"Resources/own/a.txt", "a"}, {"Resources/alias/a.txt", "a"}, {"Resources/shared/deep/b.txt", "b"}};
+    for (const auto& [file, text] : unpacked) EXPECT_EQ(readText(data() + file), text) << file;
+}
+
+// The pack and its companion are replaced together: a disk that fills while the new pack
+// is written (the file size limit stands in for it, in a child process so the limit goes
+// with it) leaves the pair that was there, and nothing beside it.
+TEST_F(LumoResPackTest, AFullDiskLeavesThePackThatWasThere) {
+    const fs::path source = temp.file("source/");
+    ASSERT_TRUE(fixtures::writeFile(source / "Resources/a.txt", std::string(5000, 'a')));
+    ASSERT_TRUE(respack::makePack({source.string(), assets(), "before", 0}));
+    const std::string pack = assets() + std::string(config::kPackArchive);
+    const std::string before = readText(pack);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        // Room for the archive, not for the pack, which is the archive and the marker.
+        const rlim_t room = before.size() - 1;
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string problem;
+        const bool packed = respack::makePack({source.string(), assets(), "after", 0}, &problem);
+        ::_exit(!packed && problem.find("lumo.app: File too large") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pack was not refused for its size";
+    EXPECT_EQ(readText(pack), before);
+    EXPECT_EQ(readText(assets() + std::string(config::kPackCompanion)), "before");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(assets())) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("internal", "data", "lumo.app", "log_xs.bdc"));
 }
 
 TEST_F(LumoResPackTest, ThreeEntriesShowTheirProgressAndDoneComesLast) {

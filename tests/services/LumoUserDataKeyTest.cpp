@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "config/Config.h"
 #include "engine/base/Log.h"
@@ -35,15 +36,22 @@ protected:
     std::string archive() const { return temp.file("keys.zip"); }
     std::string keyFile(std::string_view which) const { return assets() + std::string(which); }
 
-    int runTool(const std::string& arguments) const {
-        int status = std::system((quoted(TIKO_KEYFILES_TOOL) + " " + arguments + " 2>/dev/null").c_str());
+    // The tool's exit code, what it says in `said`; shellFirst runs in its shell before it.
+    int runTool(const std::string& arguments, const std::string& shellFirst = "") {
+        const std::string saying = temp.file("said.txt");
+        const std::string command = shellFirst + quoted(TIKO_KEYFILES_TOOL) + " " + arguments + " 2>" + quoted(saying);
+        int status = std::system(command.c_str());
+        said = bytesOf(saying);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    int makeKeyFiles(const fixtures::ZipEntries& entries, const std::string& split = "") const {
+    int makeKeyFiles(const fixtures::ZipEntries& entries, const std::string& split = "",
+                     const std::string& shellFirst = "") {
         EXPECT_TRUE(fixtures::writeZip(archive(), entries));
-        return runTool(quoted(archive()) + " " + quoted(assets()) + " " + split);
+        return runTool(quoted(archive()) + " " + quoted(assets()) + " " + split, shellFirst);
     }
     bool keyFilesExist() const { return fs::exists(keyFile(kKeyFileFirst)) || fs::exists(keyFile(kKeyFileSecond)); }
+
+    std::string said;
 };
 
 TEST_F(KeyFilesTest, TheKeyComesFromTheArchiveTheToolSplit) {
@@ -101,9 +109,61 @@ TEST_F(KeyFilesTest, TheToolRefusesArchivesThatGiveNoKey) {
         EXPECT_EQ(makeKeyFiles(entries), 1) << entries.front().first << ", " << entries.size() << " entries";
         EXPECT_FALSE(keyFilesExist());
     }
+    // A file that is not there, or cannot be read, is not taken for a broken archive.
     ASSERT_TRUE(fixtures::writeFile(archive(), std::string(500, 'P')));
-    EXPECT_EQ(runTool(quoted(archive()) + " " + quoted(assets())), 1);
-    EXPECT_FALSE(keyFilesExist());
+    fs::create_directories(temp.file("a-folder"));
+    const struct {
+        std::string path;
+        const char* said;
+    } unusable[] = {
+        {archive(), "keys.zip: not a zip archive"},
+        {temp.file("nowhere.zip"), "nowhere.zip: missing (No such file or directory)"},
+        {temp.file("a-folder"), "a-folder: unreadable (Is a directory)"},
+    };
+    for (const auto& c : unusable) {
+        EXPECT_EQ(runTool(quoted(c.path) + " " + quoted(assets())), 1) << c.path;
+        EXPECT_THAT(said, testing::HasSubstr(c.said));
+        EXPECT_FALSE(keyFilesExist());
+    }
+}
+
+// A write that fails leaves the key files that were there, and nothing beside them: the
+// disk full on the second file (the file size limit stands in for it), or a folder where
+// the second goes, which only putting it in place finds, after the first.
+TEST_F(KeyFilesTest, AFailedWriteLeavesThePairThatWasThere) {
+    std::mt19937 random(7);
+    std::string noise(8000, ' ');
+    for (char& c : noise) c = static_cast<char>(random());
+    const struct {
+        const char* label;
+        std::string shellFirst;
+        bool folderForTheSecond;
+        const char* said;
+    } cases[] = {
+        {"TheDiskFillsOnTheSecond", "trap '' XFSZ; ulimit -f 4; ", false, "abdt.lumo: File too large"},
+        {"AFolderWhereTheSecondGoes", "", true, "abdt.lumo: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(assets());
+        ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}}), 0) << c.label;
+        if (c.folderForTheSecond) {
+            fs::remove(keyFile(kKeyFileSecond));
+            fs::create_directories(keyFile(kKeyFileSecond));
+        }
+        const std::string first = bytesOf(keyFile(kKeyFileFirst));
+        const std::string second = bytesOf(keyFile(kKeyFileSecond));
+
+        EXPECT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}, {"noise", noise}}, "7", c.shellFirst), 1)
+            << c.label;
+        EXPECT_THAT(said, testing::HasSubstr(c.said)) << c.label;
+        EXPECT_TRUE(bytesOf(keyFile(kKeyFileFirst)) == first) << c.label << ": the first file was replaced";
+        EXPECT_TRUE(bytesOf(keyFile(kKeyFileSecond)) == second) << c.label << ": the second file was replaced";
+        EXPECT_EQ(fs::is_directory(keyFile(kKeyFileSecond)), c.folderForTheSecond) << c.label;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(fs::path(keyFile(kKeyFileFirst)).parent_path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_THAT(names, testing::UnorderedElementsAre("aadt.lumo", "abdt.lumo")) << c.label;
+    }
 }
 
 TEST_F(KeyFilesTest, TheToolRejectsBadArguments) {

@@ -1,10 +1,11 @@
 #include "tools/keyfiles/KeyFiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "config/Config.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/WholeFile.h"
 #include "services/LumoUserDataKeyArchive.h"
 
@@ -19,38 +20,38 @@ bool fail(std::string* problem, std::string reason) {
     return false;
 }
 
-bool writePart(const fs::path& path, const char* data, std::size_t size) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(size));
-    out.close();
-    return out.good();
+// The archive as given, or why it cannot be had: a file that is not there is not a
+// broken archive.
+std::optional<std::string> readArchive(const std::string& path, std::string* problem) {
+    std::string reason;
+    std::optional<std::string> bytes = eng::readWholeFile(path, &reason);
+    if (bytes) return bytes;
+    std::error_code error;
+    const bool missing = fs::status(path, error).type() == fs::file_type::not_found;
+    fail(problem, path + (missing ? ": missing (" : ": unreadable (") + reason + ")");
+    return std::nullopt;
 }
 
 }  // namespace
 
 bool writeKeyFiles(const std::string& archivePath, const std::string& assetRoot, std::size_t split,
                    std::string* problem) {
+    const std::optional<std::string> read = readArchive(archivePath, problem);
+    if (!read) return false;
     std::string keyProblem;
     if (!lumo_user_data::readKeyFromArchive(archivePath, &keyProblem)) {
         return fail(problem, archivePath + ": " + keyProblem);
     }
-    std::string readProblem;
-    std::optional<std::string> read = eng::readWholeFile(archivePath, &readProblem);
-    if (!read) return fail(problem, "cannot read " + archivePath + " (" + readProblem + ")");
-    const std::string& bytes = *read;
+    const std::string_view bytes = *read;
     if (split == 0) split = bytes.size() / 2;
     if (split >= bytes.size()) return fail(problem, "the split must leave bytes for both files");
 
     const fs::path root(assetRoot);
-    const fs::path first = root / config::kKeyFileFirst;
-    const fs::path second = root / config::kKeyFileSecond;
-    if (!writePart(first, bytes.data(), split)) return fail(problem, "cannot write " + first.string());
-    if (!writePart(second, bytes.data() + split, bytes.size() - split)) {
-        return fail(problem, "cannot write " + second.string());
-    }
-    return true;
+    const eng::FileReplacement halves[] = {{(root / config::kKeyFileFirst).string(), bytes.substr(0, split)},
+                                           {(root / config::kKeyFileSecond).string(), bytes.substr(split)}};
+    std::error_code error;
+    for (const auto& half : halves) fs::create_directories(fs::path(half.path).parent_path(), error);
+    return eng::replaceFilesTogether(halves, problem);
 }
 
 }  // namespace keyfiles

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "config/Config.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/ZipWriter.h"
 #include "services/LumoResPackFormat.h"
 
@@ -32,15 +34,6 @@ std::optional<std::vector<uint8_t>> readAll(const fs::path& path) {
     return bytes;
 }
 
-bool writeAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
 std::mt19937& random() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
@@ -54,12 +47,77 @@ std::string randomCompanion() {
     return text;
 }
 
+struct Entry {
+    fs::path path;
+    std::string name;  // relative to the source, ending in "/" for a folder
+};
+
+// A walk down the source. A linked folder is walked as if it were there, which would go
+// on for ever when the link leads back to a folder it lies in; and the asset root may lie
+// in none of the folders walked, or the pack would hold its own half-written self.
+struct Walk {
+    fs::path assetRoot;          // as the system resolves it
+    std::vector<fs::path> down;  // the folders on the way to the current one, resolved
+    std::vector<Entry> entries;
+    std::string* problem;
+};
+
+fs::path resolved(const fs::path& path, std::error_code& error) {
+    fs::path real = fs::weakly_canonical(path, error);
+    return real.has_filename() ? real : real.parent_path();
+}
+
+bool within(const fs::path& inner, const fs::path& outer) {
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+
+bool walkFolder(Walk& walk, const fs::path& folder, const std::string& prefix);
+
+bool enterFolder(Walk& walk, const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    const fs::path real = resolved(folder, error);
+    if (error) return fail(walk.problem, "cannot read the folder " + folder.string() + " (" + error.message() + ")");
+    for (const fs::path& above : walk.down) {
+        if (within(above, real))
+            return fail(walk.problem, "the link " + folder.string() + " leads back into a folder it lies in");
+    }
+    if (within(walk.assetRoot, real)) {
+        return fail(walk.problem,
+                    "the asset root " + walk.assetRoot.string() + " lies inside the folder to pack " + folder.string());
+    }
+    walk.down.push_back(real);
+    const bool walked = walkFolder(walk, folder, prefix);
+    walk.down.pop_back();
+    return walked;
+}
+
 // Folders before what they hold, in name order, so the pack reads the same every time.
-std::vector<fs::path> entriesOf(const fs::path& folder) {
-    std::vector<fs::path> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) paths.push_back(entry.path());
-    std::sort(paths.begin(), paths.end());
-    return paths;
+bool walkFolder(Walk& walk, const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    std::vector<fs::directory_entry> children;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        children.push_back(*it);
+    }
+    if (error) return fail(walk.problem, "cannot read the folder " + folder.string() + " (" + error.message() + ")");
+    std::sort(children.begin(), children.end());
+    for (const fs::directory_entry& child : children) {
+        const std::string name = prefix + child.path().filename().string();
+        if (!child.is_directory(error)) {
+            walk.entries.push_back({child.path(), name});
+            continue;
+        }
+        walk.entries.push_back({child.path(), name + '/'});
+        if (!enterFolder(walk, child.path(), name + '/')) return false;
+    }
+    return true;
+}
+
+// Every file and folder under the source, or none with the reason.
+std::optional<std::vector<Entry>> entriesOf(const fs::path& source, const fs::path& assetRoot, std::string* problem) {
+    std::error_code error;
+    Walk walk{resolved(assetRoot, error), {}, {}, problem};
+    if (!enterFolder(walk, source, "")) return std::nullopt;
+    return std::move(walk.entries);
 }
 
 // The archive bytes themselves may hold the marker before the chosen place; the app would
@@ -75,19 +133,15 @@ std::optional<std::size_t> markerPlace(const std::vector<uint8_t>& archive, std:
     return std::nullopt;
 }
 
-// Every file and folder under the source as an entry of a new archive.
-bool writeArchive(const fs::path& source, const fs::path& archivePath, const std::string& password,
+bool writeArchive(const std::vector<Entry>& entries, const fs::path& archivePath, const std::string& password,
                   std::string* problem) {
     eng::ZipWriter zip(archivePath.string());
     if (!zip.isOpen()) return fail(problem, "cannot write " + archivePath.string());
-    std::error_code error;
-    for (const fs::path& path : entriesOf(source)) {
-        std::string name = path.lexically_relative(source).generic_string();
-        const bool folder = fs::is_directory(path, error);
-        if (folder) name += '/';
-        const auto bytes = folder ? std::vector<uint8_t>() : readAll(path);
-        if (!bytes) return fail(problem, "cannot read " + path.string());
-        if (!zip.add(name, *bytes, password)) return fail(problem, "cannot add " + name);
+    for (const Entry& entry : entries) {
+        const bool folder = entry.name.ends_with('/');
+        const auto bytes = folder ? std::vector<uint8_t>() : readAll(entry.path);
+        if (!bytes) return fail(problem, "cannot read " + entry.path.string());
+        if (!zip.add(entry.name, *bytes, password)) return fail(problem, "cannot add " + entry.name);
     }
     if (!zip.close()) return fail(problem, "cannot finish " + archivePath.string());
     return true;
@@ -99,12 +153,14 @@ bool makePack(const Request& request, std::string* problem) {
     const fs::path source(request.sourceFolder);
     std::error_code error;
     if (!fs::is_directory(source, error)) return fail(problem, "not a folder: " + request.sourceFolder);
+    const auto entries = entriesOf(source, request.assetRoot, problem);
+    if (!entries) return false;
     const std::string companion = request.companion.empty() ? randomCompanion() : request.companion;
     const std::string password = lumo_res::packPassword(companion);
 
     const fs::path archivePath = fs::path(request.assetRoot) / "pack.zip.tmp";
     fs::create_directories(archivePath.parent_path(), error);
-    const bool written = writeArchive(source, archivePath, password, problem);
+    const bool written = writeArchive(*entries, archivePath, password, problem);
     const auto archive = written ? readAll(archivePath) : std::nullopt;
     fs::remove(archivePath, error);
     if (!written) return false;
@@ -112,12 +168,14 @@ bool makePack(const Request& request, std::string* problem) {
 
     const auto position = markerPlace(*archive, request.markerPosition);
     if (!position) return fail(problem, "no place for the marker where the app finds it first");
-    const fs::path pack = fs::path(request.assetRoot) / std::string(config::kPackArchive);
-    const fs::path companionPath = fs::path(request.assetRoot) / std::string(config::kPackCompanion);
-    if (!writeAll(pack, lumo_res::wrapArchive(*archive, *position)) ||
-        !writeAll(companionPath, std::vector<uint8_t>(companion.begin(), companion.end())))
-        return fail(problem, "cannot write the pack under " + request.assetRoot);
-    return true;
+    const std::vector<uint8_t> wrapped = lumo_res::wrapArchive(*archive, *position);
+    const fs::path root(request.assetRoot);
+    const eng::FileReplacement files[] = {
+        {(root / config::kPackArchive).string(),
+         std::string_view(reinterpret_cast<const char*>(wrapped.data()), wrapped.size())},
+        {(root / config::kPackCompanion).string(), companion}};
+    for (const auto& file : files) fs::create_directories(fs::path(file.path).parent_path(), error);
+    return eng::replaceFilesTogether(files, problem);
 }
 
 }  // namespace respack
