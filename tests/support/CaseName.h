@@ -19,11 +19,13 @@ inline bool isNameCharacter(char c) {
 
 inline void appendPart(std::string& text, std::string_view words) { text += words; }
 
+// Numbers, but not truth values or characters: those a row names in words.
+template <typename T>
+concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
+
 // A number's sign and point in letters, so that -1 and 1, 0.5 and 5 stay apart: -2.25 is
 // "minus2p25", 1e-07 "1eminus07".
-template <typename Number>
-requires std::is_arithmetic_v<Number> &&
-    (!std::is_same_v<Number, bool>)&&(!std::is_same_v<Number, char>)void appendPart(std::string& text, Number number) {
+inline void appendPart(std::string& text, Number auto number) {
     char digits[64];
     const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     for (const char* p = digits; p != end; ++p) {
