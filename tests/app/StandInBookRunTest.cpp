@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "tests/app/ScriptRunTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ struct Road {
 
 constexpr const char* kMissing[] = {"HILANG", "SALAH", "cannot read font"};
 
-// "tests/scripts/whole-book.txt" -> "wholebook".
+// "tests/scripts/whole-book.txt" -> "whole_book".
 std::string roadName(const ::testing::TestParamInfo<Road>& road) {
-    return test::caseName(std::filesystem::path(road.param.script).stem().string().c_str());
+    return test::caseName(std::filesystem::path(road.param.script).stem().string());
 }
 
 class StandInBookRunTest : public test::ScriptRunTest, public ::testing::WithParamInterface<Road> {

@@ -14,6 +14,7 @@
 #include "services/LumoAudio.h"
 #include "services/LumoUserData.h"
 #include "tests/app/AppTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"SixteenByNine", {1920, 1080}, {1024, 768}, {0, 0}, P::SHOW_ALL, {0, 0}},
                       Screen{"SixteenByTen", {1280, 800}, {1024, 768}, {0, 0}, P::SHOW_ALL, {0, 0}},
                       Screen{"FiveByFour", {1280, 1024}, {960, 768}, {-32, 0}, P::FIXED_HEIGHT, {32, 0}}),
-    [](const auto& screen) { return std::string(screen.param.name); });
+    test::NamedBy<&Screen::name>());
 
 struct Switches {
     const char* name;
@@ -138,6 +139,6 @@ TEST_P(ForegroundTest, PausesEverythingAndResumesWhatIsSwitchedOn) {
 INSTANTIATE_TEST_SUITE_P(Switches, ForegroundTest,
                          ::testing::Values(Switches{"BothOn", true, true}, Switches{"EffectsOff", false, true},
                                            Switches{"MusicOff", true, false}, Switches{"BothOff", false, false}),
-                         [](const auto& on) { return std::string(on.param.name); });
+                         test::NamedBy<&Switches::name>());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/bridge/ExportedSymbols.h"
 #include "tests/bridge/jvm/BridgeTable.h"
 #include "tests/bridge/jvm/JvmTest.h"
+#include "tests/support/CaseName.h"
 
 namespace bridge_test {
 
@@ -61,7 +62,7 @@ TEST_P(BridgeFunctionTest, IsExportedWithCLinkageUnderItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BridgeFunctionTest, ::testing::ValuesIn(bridgeRows()),
-                         [](const auto& p) { return std::string(p.param.exported); });
+                         test::NamedBy<&BridgeRow::exported>());
 
 class BridgeFunctions : public JvmTest {};
 

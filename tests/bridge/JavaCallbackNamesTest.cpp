@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/bridge/ExportedSymbols.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class JavaCallbackName : public ::testing::TestWithParam<const char*> {};
 TEST_P(JavaCallbackName, IsExportedByTheAppLibrary) { EXPECT_NE(dlsym(RTLD_DEFAULT, GetParam()), nullptr); }
 
 INSTANTIATE_TEST_SUITE_P(All, JavaCallbackName, ::testing::ValuesIn(kCallbacks), [](const auto& p) {
-    return std::string(p.param).substr(std::string("Java_com_lumoworks_").size());
+    return test::caseName(std::string_view(p.param).substr(std::string_view("Java_com_lumoworks_").size()));
 });
 
 // No other native method, and none missing: the library's exports are exactly these.

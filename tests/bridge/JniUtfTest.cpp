@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseName.h"
+
 namespace {
 
 using eng::jni::utf16ToUtf8;
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xF0\x9F"
                                "a",
                                u"\uFFFD\uFFFDa"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test::NamedBy<&Utf8Case::name>());
 
 struct Utf16Case {
     const char* name;
@@ -55,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf16ToUtf8,
                                            Utf16Case{"LoneHighSurrogate", u"\xD83Dx", "\xEF\xBF\xBDx"},
                                            Utf16Case{"LoneLowSurrogate", u"\xDE00", "\xEF\xBF\xBD"},
                                            Utf16Case{"HighSurrogateAtEnd", u"a\xD83D", "a\xEF\xBF\xBD"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test::NamedBy<&Utf16Case::name>());
 
 }  // namespace

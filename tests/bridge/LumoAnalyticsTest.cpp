@@ -6,6 +6,7 @@
 
 #include "engine/platform/JniHelper.h"
 #include "tests/bridge/jvm/JvmTest.h"
+#include "tests/support/CaseName.h"
 
 namespace bridge_test {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "addToBundle", "(Ljava/lang/String;Ljava/lang/String;)V", "\"key\", \"value\""},
                       AnalyticsCase{"AddIntEvent", [] { LumoAnalytics::addEvent("key", 5); }, "addToBundle",
                                     "(Ljava/lang/String;I)V", "\"key\", 5"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test::NamedBy<&AnalyticsCase::name>());
 
 }  // namespace
 }  // namespace bridge_test

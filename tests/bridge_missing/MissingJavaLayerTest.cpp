@@ -9,6 +9,7 @@
 #include "services/LumoAudio.h"
 #include "tests/bridge/jvm/BridgeTable.h"
 #include "tests/bridge/jvm/JvmTest.h"
+#include "tests/support/CaseName.h"
 
 namespace bridge_test {
 
@@ -51,7 +52,7 @@ TEST_P(MissingBridgeFunction, WithoutAJavaVmReportsItsMethodOnceAndGivesTheDefau
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MissingBridgeFunction, ::testing::ValuesIn(bridgeRows()),
-                         [](const auto& p) { return std::string(p.param.exported); });
+                         test::NamedBy<&BridgeRow::exported>());
 
 constexpr const char* kAdMobBanner = "com/lumoworks/library/AdMobBannerWrapper";
 constexpr const char* kAdMobInterstitial = "com/lumoworks/library/AdMobInterstitialAdsWrapper";
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnalyticsCase{"AddIntEvent",
                                     [] { LumoAnalytics::addEvent("k", 5); },
                                     {kFirebase, "addToBundle", "(Ljava/lang/String;I)V"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test::NamedBy<&AnalyticsCase::name>());
 
 class MissingSoundDuration : public JvmTest {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/Sprite.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 using eng::Rect;
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"QuarterTurnAboutTheLowerLeft", {0, 0}, 1, 1, 90, {200, 0, 50, 100}},
                       // (100 + 50) * cos 45 on each side.
                       BoxCase{"EighthTurn", {0.5f, 0.5f}, 1, 1, 45, {146.967f, 46.967f, 106.066f, 106.066f}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    test::NamedBy<&BoxCase::name>());
 
 class NodeBoundingBoxSpaceTest : public test::EngineTest {};
 

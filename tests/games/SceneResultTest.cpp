@@ -8,6 +8,7 @@
 #include "services/GlobalVar.h"
 #include "services/screen/Destinations.h"
 #include "tests/games/GameTest.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/app/StandInScreens.h"
 
 namespace {
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {2.5, "sfx/star"},
                                 {3, "sfx/starall"},
                                 {3.5, "sfx/result5"}},
-                               4}));
+                               4}),
+    [](const auto& p) { return test::caseName(p.param.stars, " stars ", p.param.type == 1 ? "score" : "picture"); });
 
 // A count outside 0..5 pops no star and says no verdict; the buttons still come.
 TEST_F(SceneResultTest, AStarCountOutOfRangeStillBringsTheButtons) {
@@ -178,7 +180,11 @@ TEST_P(PlayAgainTest, ReopensTheSameGame) {
 INSTANTIATE_TEST_SUITE_P(EveryGameNumber, PlayAgainTest,
                          ::testing::Values(PlayAgain{1, "SceneGameTebakKata"}, PlayAgain{2, "SceneGameTapTap"},
                                            PlayAgain{3, "SceneGamePerbedaan"}, PlayAgain{4, "SceneGameLabirin"},
-                                           PlayAgain{0, "MenuStandIn"}, PlayAgain{-1, ""}, PlayAgain{5, ""}));
+                                           PlayAgain{0, "MenuStandIn"}, PlayAgain{-1, ""}, PlayAgain{5, ""}),
+                         [](const auto& param) {
+                             const PlayAgain& c = param.param;
+                             return test::caseName("game ", c.game, " ", c.screen.empty() ? "stays" : c.screen);
+                         });
 
 TEST_F(SceneResultTest, AGameNotBuiltYetTakesNoTouch) {
     Destinations::row(Destination::Maze) = nullptr;

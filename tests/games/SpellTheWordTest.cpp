@@ -11,6 +11,7 @@
 #include "services/GlobalVar.h"
 #include "services/screen/Destinations.h"
 #include "tests/games/GameTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -289,6 +290,7 @@ TEST_P(SpellTheWordWayOutTest, HomeDuringTheLastSecondWinsOverTimeUp) {
     EXPECT_EQ(played("sfx/touch"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(HomeAndBack, SpellTheWordWayOutTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(HomeAndBack, SpellTheWordWayOutTest, ::testing::Bool(),
+                         [](const auto& p) { return test::caseName(p.param ? "BackKey" : "Home"); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/fixtures/Fixtures.h"
 
 using eng::ImageFormat;
@@ -42,7 +43,12 @@ TEST_P(ImageSizeTest, SizeComesFromTheHeader) {
 INSTANTIATE_TEST_SUITE_P(Pictures, ImageSizeTest,
                          ::testing::Values(Picture{ImageFormat::Png, 1, 1}, Picture{ImageFormat::Png, 37, 300},
                                            Picture{ImageFormat::Png, 1024, 768}, Picture{ImageFormat::Jpeg, 1, 1},
-                                           Picture{ImageFormat::Jpeg, 300, 37}, Picture{ImageFormat::Jpeg, 1024, 768}));
+                                           Picture{ImageFormat::Jpeg, 300, 37}, Picture{ImageFormat::Jpeg, 1024, 768}),
+                         [](const auto& param) {
+                             const Picture& p = param.param;
+                             return test::caseName(p.format == ImageFormat::Png ? "png" : "jpeg", " ", p.width, "x",
+                                                   p.height);
+                         });
 
 TEST_F(ImageInfoTest, JpegSizeIsFoundPastOtherSegments) {
     ASSERT_TRUE(fixtures::writeJpeg(temp.file("p.jpg"), 40, 30));

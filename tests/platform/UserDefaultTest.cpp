@@ -6,6 +6,7 @@
 #include "engine/base/Trace.h"
 #include "engine/platform/DurableFile.h"
 #include "tests/platform/TempFolders.h"
+#include "tests/support/CaseName.h"
 
 using eng::UserDefault;
 namespace fs = std::filesystem;
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"Garbage", [](const std::string&) { return std::string("\x01\x02<xml>?</xml>", 15); }},
                       Damage{"OtherFormat",
                              [](const std::string&) { return std::string("<?xml version=\"1.0\"?><map/>"); }}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+    test::NamedBy<&Damage::name>());
 
 // A folder where the file should be reads as an error, not an exception: the app starts.
 TEST_F(UserDefaultTest, AnUnreadableStoreIsSetAsideAndTheStoreStartsEmpty) {

@@ -5,6 +5,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/scene/Scene.h"
 #include "services/GlobalVar.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -59,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Table, SetAnchor,
                                            AnchorCase{{0.5f, 0.5f}, {0, 1}, 2, 0.5f, {100, 112.5f}},
                                            AnchorCase{{0.25f, 0.75f}, {0.25f, 0.75f}, 3, 3, {200, 100}},
                                            // Mirrored nodes move the other way and still stay in place.
-                                           AnchorCase{{0.5f, 0.5f}, {0, 0}, -1, 1, {250, 75}}));
+                                           AnchorCase{{0.5f, 0.5f}, {0, 0}, -1, 1, {250, 75}}),
+                         [](const auto& param) {
+                             const AnchorCase& c = param.param;
+                             return test::caseName("from ", c.from.x, "x", c.from.y, " to ", c.to.x, "x", c.to.y,
+                                                   " scale ", c.scaleX, "x", c.scaleY);
+                         });
 
 TEST_F(GlobalVarNodes, SetAnchorIgnoresNull) {
     eng::Log::clear();

@@ -10,10 +10,17 @@
 
 #include "engine/base/Random.h"
 #include "services/GlobalVar.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 constexpr int kDraws = 2000;
+
+// Both tables name a row by its bounds: "minus3_to_2".
+template <typename Row>
+std::string boundsName(const ::testing::TestParamInfo<Row>& info) {
+    return test::caseName(info.param.a, " to ", info.param.b);
+}
 
 struct Bounds {
     int a, b;
@@ -37,7 +44,8 @@ TEST_P(RandomBounds, DrawsCoverExactlyTheRange) {
 INSTANTIATE_TEST_SUITE_P(Table, RandomBounds,
                          ::testing::Values(Bounds{3, 3, 3, 3}, Bounds{1, 6, 1, 6}, Bounds{-3, 2, -3, 2},
                                            // Reversed bounds are read in order.
-                                           Bounds{5, 1, 1, 5}));
+                                           Bounds{5, 1, 1, 5}),
+                         boundsName<Bounds>);
 
 TEST(GetRandom, WholeIntRangeStaysValid) {
     eng::seedRandom(1);
@@ -82,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RandomHuruf,
                                            LetterBounds{2, 4, "CDE"},
                                            // Both bounds past the alphabet, or reversed.
                                            LetterBounds{30, 40, "Z"}, LetterBounds{-9, -1, "A"},
-                                           LetterBounds{3, 1, "BCD"}));
+                                           LetterBounds{3, 1, "BCD"}),
+                         boundsName<LetterBounds>);
 
 std::vector<int> shuffled(std::vector<int> values, unsigned seed) {
     std::srand(seed);

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/nodes/Label.h"
 #include "services/GlobalVar.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelWithValue,
                                            PaddedCase{-5, 3, "00-5"}, PaddedCase{INT_MIN, 1, "-2147483648"},
                                            // Outside 1 .. 6 the label keeps its text.
                                            PaddedCase{7, 0, "before"}, PaddedCase{7, 7, "before"},
-                                           PaddedCase{7, -1, "before"}));
+                                           PaddedCase{7, -1, "before"}),
+                         [](const auto& p) {
+                             return test::caseName(p.param.value, " in ", p.param.digits, " digits");
+                         });
 
 struct TimerCase {
     int seconds;
@@ -67,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelTimer,
                          ::testing::Values(TimerCase{0, "00:00"}, TimerCase{9, "00:09"}, TimerCase{59, "00:59"},
                                            TimerCase{60, "01:00"}, TimerCase{61, "01:01"}, TimerCase{600, "10:00"},
                                            TimerCase{6000, "100:00"}, TimerCase{INT_MAX, "35791394:07"},
-                                           TimerCase{-1, "00:00"}, TimerCase{INT_MIN, "00:00"}));
+                                           TimerCase{-1, "00:00"}, TimerCase{INT_MIN, "00:00"}),
+                         [](const auto& p) { return test::caseName(p.param.seconds, "s"); });
 
 TEST(LabelFormatters, NullLabelIsIgnored) {
     eng::Log::clear();

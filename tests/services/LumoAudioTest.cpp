@@ -11,6 +11,7 @@
 #include "services/GlobalVar.h"
 #include "services/LumoUserData.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ protected:
 
 std::string resolveName(const testing::TestParamInfo<std::tuple<Resolution, Operation>>& info) {
     const char* operations[] = {"Play", "Voice", "Preload", "Unload"};
-    return std::string(std::get<0>(info.param).label) + operations[static_cast<int>(std::get<1>(info.param))];
+    return test::caseName(std::get<0>(info.param).label, " ", operations[static_cast<int>(std::get<1>(info.param))]);
 }
 
 TEST_P(Resolve, GivesThePlayerTheResolvedPath) {

@@ -13,6 +13,7 @@
 #include "services/LumoRes.h"
 #include "services/LumoUserData.h"
 #include "tests/services/WrappersJavaTest.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fixtures/Fixtures.h"
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"OtherCode", "ButtonHome.png", false, "", true, 2, "hd_res/gfx/ButtonHome.png"},
         PathCase{"RootThenResolution", "ButtonHome.png", false, "pack/", true, 1, "pack/sd_res/gfx/ButtonHome.png"},
         PathCase{"ResolutionFullPath", "x/ButtonHome.png", true, "", true, 1, "sd_res/x/ButtonHome.png"}),
-    [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.label); });
+    test::NamedBy<&PathCase::label>());
 
 void expectEmpty(const Sprite* sprite) {
     ASSERT_NE(sprite, nullptr);
@@ -184,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PressedPosition,
                                            PositionCase{2, {10, 5}}, PositionCase{3, {10, 2.5f}},
                                            PositionCase{4, {10, 0}}, PositionCase{5, {5, 0}}, PositionCase{6, {0, 0}},
                                            PositionCase{7, {0, 2.5f}}, PositionCase{8, {0, 5}},
-                                           PositionCase{-1, {0, 5}}));
+                                           PositionCase{-1, {0, 5}}),
+                         [](const auto& p) { return test::caseName("posType ", p.param.posType); });
 
 TEST_F(Pictures, ButtonPositionOfNoSpriteIsZero) { EXPECT_EQ(LumoRes::getButtonPosition(nullptr, 3), Vec2()); }
 

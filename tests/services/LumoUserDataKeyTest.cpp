@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "services/LumoUserData.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(KeyFiles, KeyFallback,
                                          FallbackCase{"OnlyTheSecond", nullptr, "PK", false},
                                          FallbackCase{"NotAnArchive", "not a", " zip archive", true},
                                          FallbackCase{"BothEmpty", "", "", true}),
-                         test::ByLabel());
+                         test::NamedBy<&FallbackCase::label>());
 
 TEST_F(KeyFilesTest, AnUnwritableTemporaryArchiveGivesTheFallbackKey) {
     ASSERT_EQ(makeKeyFiles({{"a.bin", firstEntry}, {"b.bin", secondEntry}}), 0);

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringRoundTrip,
                          testing::Values(StringCase{"Path", "/data/app/Resources/"}, StringCase{"OneByte", "x"},
                                          StringCase{"HighBytes", "\xc3\xa9\xff\x80"}, StringCase{"Digits", "-12 34"},
                                          StringCase{"KeyLength", std::string(122, 'z')}),
-                         test::ByLabel());
+                         test::NamedBy<&StringCase::label>());
 
 TEST_F(LumoUserDataTest, AnEmptyTextIsStoredAsAnEmptyEntry) {
     LumoUserData::SaveStringData("k", "");
@@ -117,7 +118,8 @@ TEST_P(IntRoundTrip, ReadsBackUnchanged) {
     EXPECT_EQ(LumoUserData::LoadIntData("n", 42), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ints, IntRoundTrip, testing::Values(0, 5, -1, 1000000, INT_MAX, INT_MIN));
+INSTANTIATE_TEST_SUITE_P(Ints, IntRoundTrip, testing::Values(0, 5, -1, 1000000, INT_MAX, INT_MIN),
+                         [](const auto& p) { return test::caseName(p.param); });
 
 struct FloatCase {
     float saved;
@@ -134,7 +136,8 @@ TEST_P(FloatRoundTrip, KeepsSixDecimals) {
 INSTANTIATE_TEST_SUITE_P(Floats, FloatRoundTrip,
                          testing::Values(FloatCase{0.5f, 0.5f}, FloatCase{-2.25f, -2.25f},
                                          FloatCase{1048576.0f, 1048576.0f}, FloatCase{0.000001f, 0.000001f},
-                                         FloatCase{1e-7f, 0.0f}, FloatCase{3e38f, 3e38f}));
+                                         FloatCase{1e-7f, 0.0f}, FloatCase{3e38f, 3e38f}),
+                         [](const auto& p) { return test::caseName(p.param.saved); });
 
 TEST_F(LumoUserDataTest, BoolsRoundTripAndAreWrittenTwiceAroundThreeLetters) {
     for (bool value : {true, false}) {
@@ -256,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         TakeOverCase{"PlainText", [] { plainStore().setStringForKey("resourcespath", "/old/Resources/"); },
                      [] { return LumoUserData::LoadStringData("resourcespath", "") == "/old/Resources/"; }, true},
         TakeOverCase{"NoText", [] {}, [] { return LumoUserData::LoadStringData("resourcespath", "").empty(); }, false}),
-    test::ByLabel());
+    test::NamedBy<&TakeOverCase::label>());
 
 class BeforeInit : public test::ServicesTest {};
 

@@ -31,12 +31,4 @@ protected:
     std::shared_ptr<eng::RecordingAudioBackend> player = std::make_shared<eng::RecordingAudioBackend>();
 };
 
-// Names parameterised tests by the `label` of their case.
-struct ByLabel {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return info.param.label;
-    }
-};
-
 }  // namespace test

@@ -15,6 +15,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "services/GlobalVar.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kWrapper, "getPackageName", "()" + kText}, {kWrapper, "shareText", "(" + kText + ")V"}},
                     ""},
         WrapperCase{"GetName", returning(GlobalVar::jniGetName), {}, ""}),
-    [](const ::testing::TestParamInfo<WrapperCase>& param) { return std::string(param.param.name); });
+    test::NamedBy<&WrapperCase::name>());
 
 class TestApplication : public eng::Application {
 public:

@@ -16,6 +16,7 @@
 #include "services/GlobalVar.h"
 #include "services/screen/Destinations.h"
 #include "shell/SceneMore.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/app/BrowserApplication.h"
 #include "tests/support/app/ScreenTest.h"
 #include "tests/support/app/StandInScreens.h"
@@ -204,8 +205,7 @@ TEST_P(AppsWebViewRouteTest, EachNavigationGoesWhereItShould) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Navigations, AppsWebViewRouteTest, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& param) { return test::caseName(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Navigations, AppsWebViewRouteTest, testing::ValuesIn(kRoutes), test::NamedBy<&Route::name>());
 
 // The back key acts on its press; its release, a second press and the exit link during
 // the fade change nothing; the native view goes at once.

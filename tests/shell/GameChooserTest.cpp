@@ -4,6 +4,7 @@
 #include "services/GlobalVar.h"
 #include "services/screen/Destinations.h"
 #include "tests/shell/MenuHubTest.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/app/StandInScreens.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST_P(GameHandOverTest, LeavesHalfASecondAfterTheTouchWithTheResultScreensHints
 }
 
 INSTANTIATE_TEST_SUITE_P(FourGames, GameHandOverTest,
-                         ::testing::Values(GameCase{0, 0}, GameCase{1, 0}, GameCase{2, 0}, GameCase{3, 1}));
+                         ::testing::Values(GameCase{0, 0}, GameCase{1, 0}, GameCase{2, 0}, GameCase{3, 1}),
+                         [](const auto& p) { return test::caseName("game ", p.param.button + 1); });
 
 }  // namespace

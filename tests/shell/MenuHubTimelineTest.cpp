@@ -12,6 +12,7 @@
 #include "services/LumoAudio.h"
 #include "services/LumoUserData.h"
 #include "tests/shell/MenuHubTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -175,9 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Icons, MissingMoreAppsIconTest,
                          testing::Values(MissingIconCase{1, 3.0f, "IconMore3.png"},
                                          MissingIconCase{2, 1.0f, "IconMore1.png"},
                                          MissingIconCase{3, 2.0f, "IconMore2.png"}),
-                         [](const testing::TestParamInfo<MissingIconCase>& param) {
-                             return "IconMore" + std::to_string(param.param.missing);
-                         });
+                         [](const auto& p) { return test::caseName("IconMore", p.param.missing); });
 
 TEST_F(MenuHubTest, TitleTapPopsAgainOnlyAfterItsRestAndBurstsWhereTheFingerWas) {
     startHub();

@@ -6,6 +6,7 @@
 #include "services/CustomVar.h"
 #include "services/LumoAudio.h"
 #include "tests/shell/MenuHubTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_P(ReadingModeTest, SetsTheSharedStateAndOpensPageOne) {
 INSTANTIATE_TEST_SUITE_P(BothModes, ReadingModeTest,
                          ::testing::Values(ReadingMode{"Automatic", hub::kAutomaticReading, true, false},
                                            ReadingMode{"ReadAlone", hub::kReadAlone, false, true}),
-                         [](const auto& mode) { return std::string(mode.param.name); });
+                         test::NamedBy<&ReadingMode::name>());
 
 // The first way out wins: a second reading-mode tap, a preview, or a touch that begins on
 // Close (which still answers) and ends on the other mode, before the hand-over changes

@@ -7,6 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "tests/shell/ParentalGateTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ TEST_P(ParentalGatePicksTest, SlotsAndButtonsFollowThePicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ParentalGatePicksTest, testing::ValuesIn(kPickCases),
-                         [](const testing::TestParamInfo<PickCase>& param) {
-                             return test::caseName(param.param.name);
-                         });
+                         test::NamedBy<&PickCase::name>());
 
 TEST(ParentalGateTargets, TheFirstTwoDifferAndTheThirdMayRepeatEither) {
     int repeats = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/backends/sdl/MixerAudioBackend.h"
 #include "engine/platform/AudioEngine.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/fixtures/Fixtures.h"
 
 namespace {
@@ -190,4 +191,4 @@ TEST_P(PanTest, TheNearSideKeepsTheWholeToneAndTheFarSideFades) {
 INSTANTIATE_TEST_SUITE_P(Balances, PanTest,
                          ::testing::Values(Balance{"Centred", 0, 1, 1}, Balance{"Left", -1, 1, 0},
                                            Balance{"Right", 1, 0, 1}, Balance{"HalfRight", 0.5f, 0.5, 1}),
-                         [](const auto& balance) { return std::string(balance.param.name); });
+                         test::NamedBy<&Balance::name>());

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "services/screen/Destinations.h"
 #include "shell/ScenePersetujuan.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/app/ScreenTest.h"
 #include "tests/support/app/StandInScreens.h"
 #include "tools/runner/Monkey.h"
@@ -128,8 +129,6 @@ TEST_P(GateReadingTest, TheNextStepsOpenTheGate) {
 INSTANTIATE_TEST_SUITE_P(Picks, GateReadingTest,
                          testing::Values(GateCase{"nothing picked", 1, 0}, GateCase{"a wrong first pick", 2, 1},
                                          GateCase{"every slot filled wrongly", 3, 3}),
-                         [](const testing::TestParamInfo<GateCase>& param) {
-                             return test::caseName(param.param.label);
-                         });
+                         test::NamedBy<&GateCase::label>());
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tests/support/app/ScreenTest.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "app/ScreenTable.h"
@@ -131,13 +130,6 @@ eng::Sprite* ScreenTest::pictureUnder(eng::Node* root, const std::string& name, 
 
 void ScreenTest::at(double seconds) {
     while (eng::Director::getInstance()->getTotalTime() < seconds - 1e-6) frames(1);
-}
-
-std::string caseName(const char* text) {
-    std::string name;
-    for (const char* p = text; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name;
 }
 
 std::string ScreenTest::currentScreen() const {

@@ -29,9 +29,6 @@ struct TraceEvent {
     std::string field(const std::string& key) const;
 };
 
-// A parameterised case's name for the test's name: its letters and digits.
-std::string caseName(const char* text);
-
 class ScreenTest : public EngineTest {
 protected:
     void SetUp() override;
