@@ -88,7 +88,7 @@ protected:
         ASSERT_GT(waypoints, 0u);
         for (float past = x + 4; past < x + 40; past += 2) touchMove({past, from.y});
         touchUp({x + 40, from.y});
-        EXPECT_EQ(game->waypointsX().size(), waypoints);
+        ASSERT_EQ(game->waypointsX().size(), waypoints);
         EXPECT_EQ(played("sfx/footstep.mp3"), 1);
         for (float waypoint : game->waypointsX()) EXPECT_LT(waypoint, edge);
         const eng::Vec2 last{game->waypointsX().back(), game->waypointsY().back()};

@@ -87,7 +87,7 @@ TEST_F(SpellTheWordTest, OpensWithTheTitleAndTheFirstWordAfterItsOpening) {
     tap(kPictureFrame);
     advance(kOpening - 0.1f);
     EXPECT_EQ(word(), -1);
-    EXPECT_EQ(sounds().size(), 1u);
+    ASSERT_EQ(sounds().size(), 1u);
     firstWord();
     ASSERT_GE(word(), 0);
     EXPECT_EQ(sounds().back(), kWords[static_cast<size_t>(word())].soundName);

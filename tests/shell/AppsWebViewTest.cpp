@@ -120,6 +120,9 @@ struct Route {
 const Route kRoutes[] = {
     {"redirect while loading", State::Loading, kSite + "/brand/tiko?lang=id&from=ad", true, false, false, false},
     {"plain web redirect while loading", State::Loading, "HTTP://apps.example.org/", true, false, false, false},
+    {"web page on a port while loading", State::Loading, "https://apps.example.org:8443/a", true, false, false, false},
+    {"web page with a colon in its query while loading", State::Loading, kSite + "/?at=10:30", true, false, false,
+     false},
     {"exit link while loading", State::Loading, "https://x.example/webapp:exit", false, false, false, true},
     {"script link while loading", State::Loading, "javascript:alert(1)", false, false, false, false},
     {"file link while loading", State::Loading, "file:///sdcard/secret", false, false, false, false},
@@ -130,6 +133,11 @@ const Route kRoutes[] = {
     {"web link once loaded", State::Loaded, "https://play.google.com/store/apps/details?id=a", false, true, true,
      false},
     {"store link once loaded", State::Loaded, "market://details?id=a", false, true, true, false},
+    {"web link on a port once loaded", State::Loaded, "https://apps.example.org:8443/a", false, true, true, false},
+    {"web link with a colon in its query once loaded", State::Loaded, "https://apps.example.org/?at=10:30", false, true,
+     true, false},
+    {"store link with a colon once loaded", State::Loaded, "market://details?id=a&referrer=utm_source:web", false, true,
+     true, false},
     {"exit link anywhere in the address", State::Loaded, kSite + "/?next=webapp:exit", false, false, false, true},
     {"script link", State::Loaded, "javascript:alert(1)", false, false, false, false},
     {"file link", State::Loaded, "file:///sdcard/secret", false, false, false, false},
@@ -186,12 +194,12 @@ TEST_P(AppsWebViewRouteTest, EachNavigationGoesWhereItShould) {
     const bool onThePage = r.state != State::Closing && r.state != State::HandedOn;
     EXPECT_EQ(eng::Log::contains("Refused"), refused && onThePage);
     frames(1);
-    EXPECT_EQ(eng::Application::openedUrls().size(), urls + (r.browser ? 1 : 0));
+    ASSERT_EQ(eng::Application::openedUrls().size(), urls + (r.browser ? 1 : 0));
     if (r.browser) {
         EXPECT_EQ(eng::Application::openedUrls().back(), r.url);
     }
     EXPECT_EQ(webViewsBuilt(), built + (r.rebuilt ? 1 : 0));
-    EXPECT_EQ(events("transition").size(), transitions + (r.closes ? 1 : 0));
+    ASSERT_EQ(events("transition").size(), transitions + (r.closes ? 1 : 0));
     if (r.closes) {
         EXPECT_EQ(events("transition").back().field("duration"), std::to_string(0.25));
     }

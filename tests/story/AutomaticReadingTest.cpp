@@ -37,7 +37,7 @@ TEST_F(AutomaticReadingTest, TheChainLoopsUntilTheNarrationTurnsThePage) {
         }
     }
     EXPECT_EQ(next, std::size(starts));
-    EXPECT_EQ(events("transition").size(), 1u);
+    ASSERT_EQ(events("transition").size(), 1u);
     EXPECT_EQ(events("transition").front().field("kind"), "page_turn");
     EXPECT_EQ(currentScreen(), "StoryPageStandIn");
 }

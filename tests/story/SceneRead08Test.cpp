@@ -12,15 +12,22 @@ namespace {
 
 using test::kFrame;
 
-// Where each target is tapped, and a sound only its own animation plays at its start.
+// Where each target is tapped, a sound only its own animation plays at its start, how
+// long that animation lasts, the flag that lets it answer and a part the animation moves.
 struct Target {
     const char* label;
     eng::Vec2 at;
     const char* ownSound;
+    double seconds;
+    bool SceneRead08::*ready;
+    eng::Sprite* SceneRead08::*part;
 };
-const Target kTurtles{"turtles", {500, 250}, "sfx/Shared/07Kura3"};
-const Target kMonkey{"monkey", {700, 500}, "sfx/Shared/08Mata"};
-const Target kBananas{"bananas", {900, 500}, "sfx/Shared/04Pohon"};
+const Target kTurtles{
+    "turtles", {500, 250}, "sfx/Shared/07Kura3", 1.6, &SceneRead08::readyKuraKura, &SceneRead08::kuraBiasaKaki};
+const Target kMonkey{
+    "monkey", {700, 500}, "sfx/Shared/08Mata", 2.0, &SceneRead08::readyMonyet, &SceneRead08::monyetBadan};
+const Target kBananas{
+    "bananas", {900, 500}, "sfx/Shared/04Pohon", 1.8, &SceneRead08::readyPisang, &SceneRead08::pisangGundalGandul};
 
 class SceneRead08Test : public test::LastPagesTest {
 protected:
@@ -67,11 +74,9 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
     using Sounds = std::vector<TimedSound>;
     const struct {
         Target target;
-        double seconds;
         Sounds heard;
     } animations[] = {
         {kTurtles,
-         1.6,
          {{0, "sfx/Shared/07Kura3"},
           {0, "sfx/Shared/08Monyet"},
           {0, "sfx/Shared/08Pohon"},
@@ -79,7 +84,6 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
           {0.8, "sfx/Shared/07Kura2"},
           {0.8, "sfx/Shared/08Pohon"}}},
         {kMonkey,
-         2.0,
          {{0, "sfx/Shared/08Monyet"},
           {0, "sfx/Shared/08Mata"},
           {0.4, "sfx/Shared/08Mata"},
@@ -87,7 +91,7 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
           {0.8, "sfx/Shared/08Mata"},
           {1.2, "sfx/Shared/08Mata"},
           {1.6, "sfx/Shared/08Mata"}}},
-        {kBananas, 1.8, {{0, "sfx/Shared/04Pohon"}, {1.1, "sfx/Shared/04Pohon"}}},
+        {kBananas, {{0, "sfx/Shared/04Pohon"}, {1.1, "sfx/Shared/04Pohon"}}},
     };
     for (const auto& a : animations) {
         SCOPED_TRACE(a.target.label);
@@ -96,7 +100,7 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
         tap(a.target.at);
         const double start = now();
         const auto heard = recordUntil([&] { return allReady(); });
-        EXPECT_NEAR(now() - start, a.seconds, 2 * kFrame);
+        EXPECT_NEAR(now() - start, a.target.seconds, 2 * kFrame);
         expectSounds(heard, a.heard);
         frames(2);
         expectAtRest(eight, before, [&](const eng::Node* part, Pose& pose) {
@@ -106,31 +110,42 @@ TEST_F(SceneRead08Test, EachAnimationLastsItsTimeSoundsAndEndsWhereItBegan) {
     }
 }
 
-// The monkey finishes first and frees the turtles while the bunch still swings; the
-// turtles' push swings it too, and the two swings add up to an upright bunch at the end.
-// Only the push's own finish frees the targets again.
-TEST_F(SceneRead08Test, TheFirstToFinishFreesTheTurtlesAndOverlappingSwingsAddUp) {
-    open();
-    const std::vector<Pose> before = posesOfChildren(eight);
-    ASSERT_TRUE(answers(kMonkey));
-    advance(0.5f);
-    ASSERT_TRUE(answers(kBananas));
-    secondsUntil([&] { return eight->readyMonyet; }, 3);
-    EXPECT_TRUE(eight->readyKuraKura);
-    EXPECT_FALSE(eight->readyPisang);
-    EXPECT_GT(eight->pisangGundalGandul->getNumberOfRunningActions(), 0u);
-    EXPECT_TRUE(answers(kTurtles));
-    // The bunch's own swing ends during the push and frees nothing.
-    advance(0.4f);
-    EXPECT_FALSE(eight->readyKuraKura || eight->readyMonyet || eight->readyPisang);
-    for (const Target& target : {kTurtles, kMonkey, kBananas}) EXPECT_FALSE(answers(target)) << target.label;
-    secondsUntil([&] {
-        return allReady() && eight->pisangGundalGandul->getNumberOfRunningActions() == 0 &&
-               eight->monyetMataKiri->getNumberOfRunningActions() == 0;
-    });
-    expectAtRest(eight, before, [&](const eng::Node* part, Pose& pose) {
-        if (part == eight->monyetMataKiri) pose.scaleX = pose.scaleY = 0.5f;
-    });
+// The monkey and the bananas move together; the first to finish frees the turtles while
+// the other still moves, and the other's finish comes during the push and frees nothing:
+// only the push's own finish frees the targets. Overlapping moves of the push and of the
+// other on one part add up to where it began (the bunch upright). After the push every
+// target answers again, a second push included.
+TEST_F(SceneRead08Test, AFinishDuringThePushFreesNothingAndAfterItEveryTargetAnswers) {
+    const struct { Target first, second; } table[] = {{kMonkey, kBananas}, {kBananas, kMonkey}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.first.label << " then " << row.second.label);
+        open();
+        const std::vector<Pose> before = posesOfChildren(eight);
+        ASSERT_TRUE(answers(row.first));
+        advance(0.5f);
+        const double secondTapped = now();
+        ASSERT_TRUE(answers(row.second));
+        secondsUntil([&] { return eight->readyKuraKura; }, 3);
+        EXPECT_TRUE(eight->*row.first.ready);
+        EXPECT_FALSE(eight->*row.second.ready);
+        EXPECT_GT((eight->*row.second.part)->getNumberOfRunningActions(), 0u);
+        ASSERT_TRUE(answers(kTurtles));
+        at(secondTapped + row.second.seconds + 2 * kFrame);
+        EXPECT_FALSE(eight->readyKuraKura || eight->readyMonyet || eight->readyPisang);
+        for (const Target& target : {kTurtles, kMonkey, kBananas}) EXPECT_FALSE(answers(target)) << target.label;
+        secondsUntil([&] {
+            return allReady() && eight->pisangGundalGandul->getNumberOfRunningActions() == 0 &&
+                   eight->monyetMataKiri->getNumberOfRunningActions() == 0;
+        });
+        expectAtRest(eight, before, [&](const eng::Node* part, Pose& pose) {
+            if (part == eight->monyetMataKiri) pose.scaleX = pose.scaleY = 0.5f;
+        });
+        for (const Target& target : {kMonkey, kBananas, kTurtles}) {
+            EXPECT_TRUE(answers(target)) << target.label;
+            secondsUntil([&] { return allReady(); }, 3);
+        }
+        EXPECT_TRUE(allReady());
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(SceneTamatTest, TimelineInBothModesWithTheMusicOnAndOff) {
         EXPECT_EQ(count("transition"), 0u);
         frames(3);
         EXPECT_EQ(music(), c.music);
-        EXPECT_EQ(count("transition"), c.goesHome ? 1u : 0u);
+        ASSERT_EQ(count("transition"), c.goesHome ? 1u : 0u);
         if (c.goesHome) {
             EXPECT_EQ(events("transition").front().field("kind"), "fade");
             frames(1);
