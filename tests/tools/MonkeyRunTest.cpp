@@ -48,6 +48,7 @@ struct RunCase {
     int launches;
     std::string failure;  // empty: none
 };
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.label; }
 
 std::string missedButTheHub() {
     std::string missed;
