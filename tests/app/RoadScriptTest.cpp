@@ -1,8 +1,8 @@
 // The road scripts through the real runner, by taps and drags at design points, with
 // every screen change in the trace: from the splash screen to page 1 and back to the menu
-// hub; through the games to the result screen; and the grown-ups' road from the hub
-// through the parental gate, the settings panel, the web view and the exit screen to the
-// end of the app.
+// hub; a press the system cancels; through the games to the result screen; and the
+// grown-ups' road from the hub through the parental gate, the settings panel, the web
+// view and the exit screen to the end of the app.
 #include "tests/app/ScriptRunTest.h"
 
 namespace {
@@ -56,6 +56,17 @@ TEST_F(RoadScriptTest, TapsLeadIntoTheMazeAndThroughFindTheDifferencesToTheResul
                                                    {112, "scene", "SceneResult"},
                                                    {114.5, "transition", "fade"},
                                                    {114.5, "scene", "SceneMenu"}});
+}
+
+// A press on the story button that the system cancels opens no chooser, so a tap where its
+// read-alone button would be (14 s) leads nowhere; after a tap on the story button the same
+// tap opens page 1 half a second later (18 s).
+TEST_F(RoadScriptTest, ACancelledPressOnTheStoryButtonOpensNoChooser) {
+    expectEvents(run(TIKO_CANCELLED_PRESS_SCRIPT, 30), {{0, "scene", "SceneSplash"},
+                                                        {10, "transition", "fade"},
+                                                        {10, "scene", "SceneMenu"},
+                                                        {18.5, "transition", "fade"},
+                                                        {18.5, "scene", "SceneRead01"}});
 }
 
 // The seed the script was written for makes the gate name the objects it taps. The gate

@@ -55,7 +55,7 @@ protected:
     static std::vector<runner::ScriptEvent> stream(uint32_t seed, const eng::Scene* scene, unsigned long events) {
         Monkey monkey(seed, events);
         std::vector<runner::ScriptEvent> all;
-        for (int frame = 0; !monkey.finished() && frame < 100000; ++frame)
+        for (int frame = 0; !monkey.finished() && frame < 1000000; ++frame)
             for (const auto& e : monkey.eventsDue(frame / 60.0, scene)) all.push_back(e);
         return all;
     }
@@ -90,6 +90,37 @@ TEST_F(MonkeyTest, TheSameSeedGivesTheSameStream) {
     }
     EXPECT_GT(onItem * 3, downs);
     EXPECT_GT(cancels, 0);
+}
+
+// Of the drags and held fingers, about one in five the system takes away; taps and two
+// fingers at once are always lifted.
+TEST_F(MonkeyTest, TheSystemCancelsAboutOneDragOrHeldFingerInFive) {
+    eng::Scene* scene = runScene(screen());
+    const std::vector<runner::ScriptEvent> all = stream(5, scene, 3000);
+    int lifts = 0, cancels = 0, moves = 0;
+    bool twoFingers = false;
+    double down = 0;
+    for (const auto& e : all) {
+        if (e.finger == 1) twoFingers = true;
+        if (e.finger != 0) continue;
+        if (e.kind == K::Down) {
+            down = e.time;
+            moves = 0;
+            twoFingers = false;
+        }
+        moves += e.kind == K::Move;
+        // A held finger is down half a second or more, a tap a fifth of one at most.
+        const bool dragOrHeld = !twoFingers && (moves > 0 || e.time - down >= 0.5);
+        if (e.kind == K::Cancel) {
+            EXPECT_TRUE(dragOrHeld) << "a tap or two fingers cancelled at " << e.time;
+        }
+        if (e.kind == K::Cancel || (e.kind == K::Up && dragOrHeld)) {
+            ++lifts;
+            cancels += e.kind == K::Cancel;
+        }
+    }
+    ASSERT_GT(lifts, 400);
+    EXPECT_NEAR(static_cast<double>(cancels) / lifts, 0.2, 0.05) << cancels << " of " << lifts;
 }
 
 // A screen is locked up after a minute without a taken touch or a new screen, once the

@@ -10,7 +10,8 @@ using runner::ScriptEvent;
 
 TEST(RunnerOptions, ReadsEveryOption) {
     auto r = runner::parseOptions({"--assets", "a", "--data", "d", "--frame", "1920x1080", "--headless", "--seconds",
-                                   "40", "--script", "s.txt", "--trace", "--seed", "4294967295", "--monkey", "500"});
+                                   "40", "--script", "s.txt", "--trace", "--seed", "4294967295", "--monkey", "500",
+                                   "--expect-every-screen"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.assets, "a");
     EXPECT_EQ(r.options.data, "d");
@@ -21,6 +22,7 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_TRUE(r.options.trace);
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.monkey, 500u);
+    EXPECT_TRUE(r.options.expectEveryScreen);
 }
 
 TEST(RunnerOptions, BadCommandLinesAreNamed) {

@@ -11,18 +11,43 @@
 
 #include "tools/runner/Runner.h"
 
+// Under AddressSanitizer (GCC says so by a macro, clang by a feature) leaks can be checked.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIKO_CHECKS_LEAKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TIKO_CHECKS_LEAKS 1
+#endif
+#ifdef TIKO_CHECKS_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace runner {
 namespace {
 
 struct LaunchReport {
     unsigned long sent = 0;
     int changes = 0;
+    bool leaked = false;
     std::map<std::string, int> visits;
 };
 
-std::string encode(const Monkey& monkey) {
+// Whether the launch, torn down, left memory it no longer reaches. A launch ends in
+// _exit, which skips the sanitizer's own check at exit, so it is checked here. The check
+// prints the sanitizer's report; without the sanitizer there is nothing to check.
+bool leaked() {
+#ifdef TIKO_CHECKS_LEAKS
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
+std::string encode(const Monkey& monkey, bool leak) {
     std::ostringstream out;
-    out << monkey.eventsSent() << ' ' << monkey.sceneChanges() << '\n';
+    out << monkey.eventsSent() << ' ' << monkey.sceneChanges() << ' ' << leak << '\n';
     for (const auto& [screen, count] : monkey.screensVisited()) out << screen << ' ' << count << '\n';
     return out.str();
 }
@@ -30,7 +55,7 @@ std::string encode(const Monkey& monkey) {
 LaunchReport decode(const std::string& text) {
     LaunchReport report;
     std::istringstream in(text);
-    in >> report.sent >> report.changes;
+    in >> report.sent >> report.changes >> report.leaked;
     std::string screen;
     int count = 0;
     while (in >> screen >> count) report.visits[screen] += count;
@@ -45,6 +70,20 @@ std::string readAll(int fd) {
 }
 
 }  // namespace
+
+bool leaksChecked() {
+#ifdef TIKO_CHECKS_LEAKS
+    return true;
+#else
+    return false;
+#endif
+}
+
+const std::vector<std::string> kScreensOfTheMap = {
+    "SceneMenu",   "SceneRead01",        "SceneRead02",     "SceneRead03",        "SceneRead04",
+    "SceneRead05", "SceneRead06",        "SceneRead07",     "SceneRead08",        "SceneRead09",
+    "SceneTamat",  "SceneGameTebakKata", "SceneGameTapTap", "SceneGamePerbedaan", "SceneGameLabirin",
+    "SceneResult", "ScenePersetujuan",   "SceneSetting",    "SceneMore",          "SceneBye"};
 
 int runMonkey(const Options& options, const Launch& launch) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -64,7 +103,7 @@ int runMonkey(const Options& options, const Launch& launch) {
             once.seed = seed + static_cast<uint32_t>(launches) * 7919u;
             Monkey monkey(*once.seed, options.monkey - total.sent);
             const int exitCode = launch(once, monkey);
-            const std::string text = encode(monkey);
+            const std::string text = encode(monkey, leaked());
             if (::write(report[1], text.data(), text.size()) < 0) ::_exit(1);
             ::_exit(exitCode);
         }
@@ -83,9 +122,21 @@ int runMonkey(const Options& options, const Launch& launch) {
         } else if (WEXITSTATUS(status) != 0) {
             code = WEXITSTATUS(status) == Runner::kLockedUp ? Runner::kLockedUp : 1;
             failure = "launch " + std::to_string(launches) + " exited with " + std::to_string(WEXITSTATUS(status));
+        } else if (got.leaked) {
+            code = 1;
+            failure = "launch " + std::to_string(launches) + " leaked (the sanitizer's report above)";
         } else if (got.sent == 0) {
             code = 1;
             failure = "launch " + std::to_string(launches) + " sent no event";
+        }
+    }
+    if (code == 0 && options.expectEveryScreen) {
+        std::string missed;
+        for (const std::string& screen : kScreensOfTheMap)
+            if (!total.visits.count(screen)) missed += (missed.empty() ? "" : ", ") + screen;
+        if (!missed.empty()) {
+            code = 1;
+            failure = "never visited " + missed;
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

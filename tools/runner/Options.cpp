@@ -25,11 +25,14 @@ bool parseFrame(const std::string& text, eng::Size& out) {
 const char* usage() {
     return "usage: tiko [--assets DIR] [--data DIR] [--frame WxH] [--headless] [--seconds S]\n"
            "            [--script FILE] [--trace] [--shot T FILE]... [--seed N] [--monkey N]\n"
+           "            [--expect-every-screen]\n"
            "  --seed N    seeds the shared random engine (0 .. 4294967295), so that a run that\n"
            "              draws at random (the parental gate's objects) can be repeated\n"
            "  --monkey N  N events of seeded random input (--seed) over the whole app, headless;\n"
            "              the app is started again whenever it ends itself; exit code 1 on a\n"
-           "              crash or a sanitizer report, 3 on a screen locked up for 60 s\n";
+           "              crash, a sanitizer report or a leak, 3 on a screen locked up for 60 s\n"
+           "  --expect-every-screen  with --monkey: exit code 1 when a screen of the app's\n"
+           "              map was never visited\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -50,6 +53,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--trace") {
             o.trace = true;
+        } else if (arg == "--expect-every-screen") {
+            o.expectEveryScreen = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--assets") {

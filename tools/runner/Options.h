@@ -23,6 +23,8 @@ struct Options {
     // Seeds the shared random engine, so that a run with random draws can be repeated.
     std::optional<uint32_t> seed;
     unsigned long monkey = 0;  // events of random input; 0: none
+    // The monkey fails when a screen of the app's map went unvisited.
+    bool expectEveryScreen = false;
     std::string script;
     bool trace = false;
     std::vector<Shot> shots;  // --shot T FILE, in command-line order
