@@ -11,6 +11,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/scene/Scene.h"
 #include "services/screen/Destinations.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/app/ScreenTest.h"
 #include "tests/support/fixtures/Fixtures.h"
 #include "tools/runner/MonkeyRun.h"
