@@ -1,0 +1,85 @@
+// The desktop's browser: xdg-open, found first on PATH, gets the link as its one argument,
+// read by no shell, and is never waited for; without one on PATH nothing opens, and says so.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/backends/sdl/DesktopBrowser.h"
+#include "engine/base/Log.h"
+#include "tests/support/fixtures/Fixtures.h"
+
+namespace {
+
+// Where a shell would have gone had one read the link.
+const std::string
+    kLink = "https://example.com/a page?q='quoted' \"double\"&x=$(touch ${MARK})`touch ${MARK}`;touch ${MARK}|cat";
+
+class DesktopBrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::clear();
+        path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    }
+    void TearDown() override { setenv("PATH", path.c_str(), 1); }
+
+    // An xdg-open first on PATH that writes its arguments, each ended by a zero byte, and ends with this code.
+    void recordingXdgOpen(int exitCode) {
+        const std::string program = temp.file("bin/xdg-open");
+        mkdir(temp.file("bin").c_str(), 0755);
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << temp.file("arguments") << ".part'\nmv '"
+                               << temp.file("arguments") << ".part' '" << temp.file("arguments") << "'\nexit "
+                               << exitCode << "\n";
+        chmod(program.c_str(), 0755);
+        setenv("PATH", (temp.file("bin") + ":" + path).c_str(), 1);
+        setenv("MARK", temp.file("shell-was-here").c_str(), 1);
+    }
+    // Reaped as the frame loop does, once a frame, until every xdg-open has ended.
+    void reapAll() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (browser.running() && std::chrono::steady_clock::now() < until) {
+            browser.reap();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        EXPECT_EQ(browser.running(), 0u);
+    }
+    std::string arguments() {
+        std::stringstream text;
+        text << std::ifstream(temp.file("arguments")).rdbuf();
+        return text.str();
+    }
+
+    std::string path;
+    fixtures::TempDir temp;
+    eng::DesktopBrowser browser;
+};
+
+TEST_F(DesktopBrowserTest, XdgOpenGetsTheLinkAsItsOneArgument) {
+    recordingXdgOpen(0);
+    EXPECT_TRUE(browser.open(kLink));
+    reapAll();
+    EXPECT_EQ(arguments(), kLink + '\0');
+    EXPECT_FALSE(std::ifstream(temp.file("shell-was-here")).good());
+    EXPECT_TRUE(eng::Log::lines().empty());
+}
+
+TEST_F(DesktopBrowserTest, AnXdgOpenThatFailsIsLogged) {
+    recordingXdgOpen(4);
+    EXPECT_TRUE(browser.open("https://example.com/"));
+    reapAll();
+    EXPECT_TRUE(eng::Log::contains("xdg-open could not open https://example.com/ (exit code 4)"));
+}
+
+TEST_F(DesktopBrowserTest, WithoutXdgOpenNothingOpens) {
+    setenv("PATH", temp.path().c_str(), 1);
+    EXPECT_FALSE(browser.open("https://example.com/"));
+    EXPECT_EQ(browser.running(), 0u);
+    EXPECT_TRUE(
+        eng::Log::contains("Cannot open https://example.com/ in the desktop's browser: xdg-open is not on PATH"));
+}
+
+}  // namespace
