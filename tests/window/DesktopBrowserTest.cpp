@@ -1,12 +1,10 @@
 // The desktop's browser: xdg-open, found first on PATH, gets the link as its one argument,
 // read by no shell, and is never waited for; without one on PATH nothing opens, and says so.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/backends/sdl/DesktopBrowser.h"
@@ -27,14 +25,9 @@ protected:
     }
     void TearDown() override { setenv("PATH", path.c_str(), 1); }
 
-    // An xdg-open first on PATH that writes its arguments, each ended by a zero byte, and ends with this code.
+    // A recording xdg-open first on PATH, ending with this code.
     void recordingXdgOpen(int exitCode) {
-        const std::string program = temp.file("bin/xdg-open");
-        mkdir(temp.file("bin").c_str(), 0755);
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << temp.file("arguments") << ".part'\nmv '"
-                               << temp.file("arguments") << ".part' '" << temp.file("arguments") << "'\nexit "
-                               << exitCode << "\n";
-        chmod(program.c_str(), 0755);
+        ASSERT_TRUE(fixtures::writeRecordingProgram(temp.file("bin/xdg-open"), temp.file("arguments"), exitCode));
         setenv("PATH", (temp.file("bin") + ":" + path).c_str(), 1);
         setenv("MARK", temp.file("shell-was-here").c_str(), 1);
     }
@@ -47,11 +40,6 @@ protected:
         }
         EXPECT_EQ(browser.running(), 0u);
     }
-    std::string arguments() {
-        std::stringstream text;
-        text << std::ifstream(temp.file("arguments")).rdbuf();
-        return text.str();
-    }
 
     std::string path;
     fixtures::TempDir temp;
@@ -62,7 +50,7 @@ TEST_F(DesktopBrowserTest, XdgOpenGetsTheLinkAsItsOneArgument) {
     recordingXdgOpen(0);
     EXPECT_TRUE(browser.open(kLink));
     reapAll();
-    EXPECT_EQ(arguments(), kLink + '\0');
+    EXPECT_EQ(fixtures::recordedArguments(temp.file("arguments")), kLink + '\0');
     EXPECT_FALSE(std::ifstream(temp.file("shell-was-here")).good());
     EXPECT_TRUE(eng::Log::lines().empty());
 }

@@ -81,7 +81,8 @@ protected:
         push(key(SDL_KEYUP, SDLK_ESCAPE));
     }
     static bool aMessageBoxShows() {
-        return std::dynamic_pointer_cast<eng::WindowMessageBoxes>(eng::getMessageBoxBackend())->showing();
+        auto boxes = std::dynamic_pointer_cast<eng::WindowMessageBoxes>(eng::getMessageBoxBackend());
+        return boxes && boxes->showing();
     }
     // What reaches the scene, in `seen`: 'b', 'e' for touches begun and ended, 'p', 'r' for
     // the back key pressed and released.
