@@ -9,6 +9,10 @@ std::vector<std::string>& urls() {
     static std::vector<std::string> list;
     return list;
 }
+Application::SystemBrowser& systemBrowser() {
+    static Application::SystemBrowser browser;
+    return browser;
+}
 }  // namespace
 
 Application::Application() { current = this; }
@@ -22,8 +26,10 @@ Application* Application::getInstance() { return current; }
 bool Application::openURL(const std::string& url) {
     urls().push_back(url);
     Trace::emit("url", {{"url", url}});
-    return true;
+    return systemBrowser() ? systemBrowser()(url) : true;
 }
+
+void Application::setSystemBrowser(SystemBrowser browser) { systemBrowser() = std::move(browser); }
 
 std::string Application::getVersion() const { return "1.0"; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The app object the platform drives: launch, background, foreground and resize hooks, the
 // GL context attributes, opening a URL in the system browser and the app's version.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,17 @@ public:
     // frame. An app whose design space depends on the screen lays it out again here.
     virtual void applicationScreenSizeChanged(int width, int height) {}
 
-    // Headless: recorded and traced; the answer is true.
+    // Recorded and traced, then handed to the system browser when there is one (a desktop
+    // window's); the answer is the browser's, true without one (headless).
     virtual bool openURL(const std::string& url);
     virtual std::string getVersion() const;
 
     static const std::vector<std::string>& openedUrls();
     static void clearOpenedUrls();
+
+    // What opens a URL outside the app, answering whether it could; empty for none.
+    using SystemBrowser = std::function<bool(const std::string& url)>;
+    static void setSystemBrowser(SystemBrowser browser);
 };
 
 }  // namespace eng

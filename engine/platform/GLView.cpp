@@ -9,6 +9,10 @@ Size& defaultFrame() {
     static Size size{1024, 768};
     return size;
 }
+bool& defaultWindowed() {
+    static bool windowed = false;
+    return windowed;
+}
 GLContextAttrs& contextAttrs() {
     static GLContextAttrs attrs;
     return attrs;
@@ -17,6 +21,7 @@ GLContextAttrs& contextAttrs() {
 
 void GLView::setDefaultFrameSize(const Size& size) { defaultFrame() = size; }
 Size GLView::getDefaultFrameSize() { return defaultFrame(); }
+void GLView::setDefaultWindowed(bool windowed) { defaultWindowed() = windowed; }
 void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
 GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs(); }
 
@@ -32,7 +37,8 @@ GLView* GLView::createWithRect(const std::string& title, const Rect& rect) {
     return view;
 }
 
-GLView::GLView(const std::string& title, const Size& frame) : _title(title), _frameSize(frame), _designSize(frame) {}
+GLView::GLView(const std::string& title, const Size& frame)
+    : _title(title), _frameSize(frame), _designSize(frame), _windowed(defaultWindowed()) {}
 
 void GLView::setFrameSize(float width, float height) {
     _frameSize = {width, height};
@@ -60,19 +66,27 @@ void GLView::applyPolicy() {
     switch (_policy) {
         case ResolutionPolicy::EXACT_FIT:
             break;
-        case ResolutionPolicy::SHOW_ALL: {
-            _scaleX = _scaleY = std::min(_scaleX, _scaleY);
-            _viewportOrigin = {(_frameSize.width - want.width * _scaleX) * 0.5f,
-                               (_frameSize.height - want.height * _scaleY) * 0.5f};
+        case ResolutionPolicy::SHOW_ALL:
+            showAll();
             break;
-        }
         case ResolutionPolicy::FIXED_HEIGHT:
+            if (_windowed && _frameSize.width * want.height < want.width * _frameSize.height) {
+                showAll();
+                break;
+            }
             _scaleX = _scaleY;
             _designSize.width = std::ceil(_frameSize.width / _scaleX);
             // Narrower than the design: the layout is cut evenly at both sides, not at the right.
             if (_designSize.width < want.width) _viewportOrigin.x = (_frameSize.width - want.width * _scaleX) * 0.5f;
             break;
     }
+}
+
+void GLView::showAll() {
+    const Size want = _requestedDesignSize;
+    _scaleX = _scaleY = std::min(_frameSize.width / want.width, _frameSize.height / want.height);
+    _viewportOrigin = {(_frameSize.width - want.width * _scaleX) * 0.5f,
+                       (_frameSize.height - want.height * _scaleY) * 0.5f};
 }
 
 Size GLView::getVisibleSize() const { return _designSize; }

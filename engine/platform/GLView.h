@@ -11,7 +11,8 @@ enum class ResolutionPolicy {
     EXACT_FIT,
     SHOW_ALL,      // the whole design space at one scale, bars beside it
     FIXED_HEIGHT,  // design height kept, design width follows the screen's aspect ratio; on a
-                   // narrower screen the design space is centred, cut evenly at both sides
+                   // narrower screen the design space is centred, cut evenly at both sides (a
+                   // device held landscape), or shown whole in a window (below)
 };
 
 struct GLContextAttrs {
@@ -24,6 +25,10 @@ public:
     // The screen size the platform reports; the runner sets it from --frame.
     static void setDefaultFrameSize(const Size& size);
     static Size getDefaultFrameSize();
+    // Views made from now on are desktop windows, which take any shape where a device is
+    // held landscape: under FIXED_HEIGHT a frame narrower than the design shows the whole
+    // design space, with bands above and below, instead of cutting its sides.
+    static void setDefaultWindowed(bool windowed);
     static void setGLContextAttrs(const GLContextAttrs& attrs);
     static GLContextAttrs getGLContextAttrs();
 
@@ -47,6 +52,8 @@ public:
 private:
     GLView(const std::string& title, const Size& frame);
     void applyPolicy();
+    // The whole requested design space at one scale, centred.
+    void showAll();
 
     std::string _title;
     Size _frameSize;
@@ -56,6 +63,7 @@ private:
     float _scaleX = 1, _scaleY = 1;
     Vec2 _viewportOrigin;  // pixels, bottom left of the design space on screen
     bool _hasDesign = false;
+    bool _windowed = false;
 };
 
 }  // namespace eng

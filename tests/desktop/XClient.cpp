@@ -28,10 +28,12 @@ bool belongsTo(Display* display, ::Window window, pid_t pid) {
     return ours;
 }
 
-bool shown(Display* display, ::Window window) {
+int mapStateOf(Display* display, ::Window window) {
     XWindowAttributes attributes;
-    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    return XGetWindowAttributes(display, window, &attributes) ? attributes.map_state : -1;
 }
+
+bool shown(Display* display, ::Window window) { return mapStateOf(display, window) == IsViewable; }
 
 // One channel of a pixel, from its mask.
 uint8_t channel(unsigned long pixel, unsigned long mask) {
@@ -157,6 +159,22 @@ void XClient::close(::Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(_display, window, False, NoEventMask, &event);
     XSync(_display, False);
+}
+
+bool XClient::minimise(::Window window, Seconds limit) {
+    XUnmapWindow(_display, window);
+    XSync(_display, False);
+    return mapState(window, IsUnmapped, limit);
+}
+
+bool XClient::restore(::Window window, Seconds limit) {
+    XMapWindow(_display, window);
+    XSync(_display, False);
+    return mapState(window, IsViewable, limit);
+}
+
+bool XClient::mapState(::Window window, int state, Seconds limit) {
+    return waitUntil([&] { return mapStateOf(_display, window) == state; }, limit);
 }
 
 }  // namespace test

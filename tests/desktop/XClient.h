@@ -46,9 +46,14 @@ public:
     void type(::Window window, const char* keyName);
     // The window manager's close request, as the close button of its frame sends it.
     void close(::Window window);
+    // As a window manager minimises a window (it unmaps it) and restores it (maps it again);
+    // true once the server has done it.
+    bool minimise(::Window window, Seconds limit);
+    bool restore(::Window window, Seconds limit);
 
 private:
     explicit XClient(Display* display) : _display(display) {}
+    bool mapState(::Window window, int state, Seconds limit);
 
     Display* _display;
 };

@@ -275,6 +275,7 @@ struct ResolutionCase {
     eng::Size frame;
     eng::ResolutionPolicy policy;
     eng::Size winSize;
+    bool windowed = false;  // a desktop window, not a device's screen
 };
 
 TEST_F(DirectorTest, DesignResolutionPolicies) {
@@ -284,10 +285,16 @@ TEST_F(DirectorTest, DesignResolutionPolicies) {
         {"16:9 fixed height", {1920, 1080}, P::FIXED_HEIGHT, {1366, 768}},
         {"16:9 show all", {1920, 1080}, P::SHOW_ALL, {1024, 768}},
         {"5:4 fixed height", {1280, 1024}, P::FIXED_HEIGHT, {960, 768}},
+        {"1:1 fixed height", {800, 800}, P::FIXED_HEIGHT, {768, 768}},
+        {"1:1 fixed height in a window", {800, 800}, P::FIXED_HEIGHT, {1024, 768}, true},
+        {"7:10 fixed height in a window", {700, 1000}, P::FIXED_HEIGHT, {1024, 768}, true},
+        {"16:9 fixed height in a window", {1920, 1080}, P::FIXED_HEIGHT, {1366, 768}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        eng::GLView::setDefaultWindowed(c.windowed);
         auto* view = eng::GLView::createWithRect("t", {0, 0, c.frame.width, c.frame.height});
+        eng::GLView::setDefaultWindowed(false);
         Director::getInstance()->setOpenGLView(view);
         view->setDesignResolutionSize(1024, 768, c.policy);
         EXPECT_EQ(Director::getInstance()->getWinSize(), c.winSize);

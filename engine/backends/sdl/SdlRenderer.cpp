@@ -79,6 +79,14 @@ void SdlRenderer::drawFrame(const Scene* scene) {
     _texts.dropUnused();
 }
 
+void SdlRenderer::drawOver(const Node& picture, const Size& space) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (space.width <= 0 || space.height <= 0) return;
+    const float sx = width / space.width, sy = height / space.height;
+    _painter.paintTree(picture, {sx, 0, 0, -sy, 0, static_cast<float>(height)});
+}
+
 void SdlRenderer::drawScene(const Scene& scene) { _painter.paintTree(scene, _designToPixels); }
 
 SDL_Texture* SdlRenderer::drawOffscreen(const Scene* scene, Offscreen& into) {

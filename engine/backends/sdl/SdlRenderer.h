@@ -26,6 +26,9 @@ public:
 
     // Clears to black and draws the scene (nothing for null); the caller presents or reads it.
     void drawFrame(const Scene* scene);
+    // Draws picture over the whole output, its space of points stretched over it (origin
+    // bottom left): what the platform shows above the app.
+    void drawOver(const Node& picture, const Size& space);
 
     void clearRenderTexture(const RenderTexture& target, const Color4B& color) override;
     void drawIntoRenderTexture(const RenderTexture& target, const Node& node) override;

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -45,9 +46,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, std::string* w
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : _window(window), _renderer(renderer), _drawing(std::make_unique<SdlRenderer>(renderer)) {}
+    : _window(window), _renderer(renderer), _drawing(std::make_unique<SdlRenderer>(renderer)) {
+    GLView::setDefaultWindowed(true);
+    setMessageBoxBackend(_messageBoxes);
+    Application::setSystemBrowser([this](const std::string& url) { return _browser.open(url); });
+}
 
 SdlWindow::~SdlWindow() {
+    Application::setSystemBrowser({});
+    setMessageBoxBackend(nullptr);
+    GLView::setDefaultWindowed(false);
     _drawing.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
@@ -59,6 +67,8 @@ void SdlWindow::show(const std::string& title) {
     SDL_ShowWindow(_window);
 }
 
+// A finger that goes down while a message box shows is the box's until it lifts; one that
+// was down on the scene before stays the scene's.
 void SdlWindow::touch(const SDL_Event& event) {
     Director* director = Director::getInstance();
     EventDispatcher* input = director->getEventDispatcher();
@@ -66,14 +76,38 @@ void SdlWindow::touch(const SDL_Event& event) {
                                                      : Vec2(float(event.button.x), float(event.button.y));
     const GLView* view = director->getOpenGLView();
     const Vec2 at = view ? view->viewToDesign(pixel) : Vec2(pixel.x, director->getWinSize().height - pixel.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !_pressed) {
-        _pressed = true;
-        input->touchBegan(0, at, pixel);
-    } else if (event.type == SDL_MOUSEMOTION && _pressed) {
-        input->touchMoved(0, at, pixel);
-    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && _pressed) {
-        _pressed = false;
-        input->touchEnded(0, at, pixel);
+    const bool left = event.type != SDL_MOUSEMOTION && event.button.button == SDL_BUTTON_LEFT;
+    if (event.type == SDL_MOUSEBUTTONDOWN && left && _finger == Finger::Up) {
+        if (_messageBoxes->fingerDown(pixel, size())) {
+            _finger = Finger::OnMessageBox;
+        } else {
+            _finger = Finger::OnScene;
+            input->touchBegan(0, at, pixel);
+        }
+    } else if (event.type == SDL_MOUSEMOTION && _finger != Finger::Up) {
+        if (_finger == Finger::OnMessageBox)
+            _messageBoxes->fingerMoved(pixel, size());
+        else
+            input->touchMoved(0, at, pixel);
+    } else if (event.type == SDL_MOUSEBUTTONUP && left && _finger != Finger::Up) {
+        if (_finger == Finger::OnMessageBox)
+            _messageBoxes->fingerUp(pixel, size());
+        else
+            input->touchEnded(0, at, pixel);
+        _finger = Finger::Up;
+    }
+}
+
+// A message box shown takes the back key, which closes it, as a device's does.
+void SdlWindow::backKey(const SDL_Event& event) {
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    if (event.type == SDL_KEYDOWN) {
+        _backClosedABox = _messageBoxes->back();
+        if (!_backClosedABox) input->keyPressed(KeyCode::BACK);
+    } else if (_backClosedABox) {
+        _backClosedABox = false;
+    } else {
+        input->keyReleased(KeyCode::BACK);
     }
 }
 
@@ -87,7 +121,26 @@ void SdlWindow::resized(int width, int height) {
     Trace::emit("resize", {{"width", static_cast<long long>(width)}, {"height", static_cast<long long>(height)}});
 }
 
+// As a device does when the app is left and come back to.
+void SdlWindow::minimised(bool minimised) {
+    if (minimised == _inBackground) return;
+    _inBackground = minimised;
+    Application* app = Application::getInstance();
+    if (!app) return;
+    if (minimised)
+        app->applicationDidEnterBackground();
+    else
+        app->applicationWillEnterForeground();
+}
+
+Size SdlWindow::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {float(width), float(height)};
+}
+
 void SdlWindow::pollEvents() {
+    _browser.reap();
     Director* director = Director::getInstance();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -105,15 +158,13 @@ void SdlWindow::pollEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const SDL_Keycode key = event.key.keysym.sym;
-                if ((key != SDLK_ESCAPE && key != SDLK_BACKSPACE) || event.key.repeat) break;
-                if (event.type == SDL_KEYDOWN)
-                    director->getEventDispatcher()->keyPressed(KeyCode::BACK);
-                else
-                    director->getEventDispatcher()->keyReleased(KeyCode::BACK);
+                if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && !event.key.repeat) backKey(event);
                 break;
             }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(event.window.data1, event.window.data2);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) minimised(false);
                 break;
             default:
                 break;
@@ -121,13 +172,19 @@ void SdlWindow::pollEvents() {
     }
 }
 
-void SdlWindow::present() {
+void SdlWindow::draw() {
     _drawing->drawFrame(Director::getInstance()->getRunningScene());
+    const Size window = size();
+    if (const Node* box = _messageBoxes->picture(window)) _drawing->drawOver(*box, window);
+}
+
+void SdlWindow::present() {
+    draw();
     SDL_RenderPresent(_renderer);
 }
 
 bool SdlWindow::savePng(const std::string& path) {
-    _drawing->drawFrame(Director::getInstance()->getRunningScene());
+    draw();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);

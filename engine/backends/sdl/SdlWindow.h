@@ -1,13 +1,18 @@
 #pragma once
 // A desktop window showing the running scene: the mouse is a finger, Escape and Backspace
-// are the back key, a resized window is laid out as one started at its size would be, and
-// closing the window ends the app.
+// are the back key, a resized window is laid out as one started at its size would be,
+// minimising it sends the app to the background and restoring it brings it back, and
+// closing the window ends the app. While it is open the platform is a desktop's: views made
+// are windows (GLView::setDefaultWindowed), message boxes show in the window and links for
+// the system browser open in the desktop's.
 #include <SDL2/SDL.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/backends/sdl/DesktopBrowser.h"
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/WindowMessageBoxes.h"
 
 namespace eng {
 
@@ -23,20 +28,33 @@ public:
     void show(const std::string& title);
     // Hands the window's input to the engine; a closed window ends the director.
     void pollEvents();
-    // Draws the running scene and shows it.
+    // Draws the running scene, a message box over it, and shows it.
     void present();
-    // The running scene drawn now, as PNG.
+    // What the window shows now, as PNG.
     bool savePng(const std::string& path);
 
 private:
+    // Who the mouse's finger went down on.
+    enum class Finger { Up, OnScene, OnMessageBox };
+
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
     void touch(const SDL_Event& event);
+    void backKey(const SDL_Event& event);
     void resized(int width, int height);
+    // Once each: a window minimised twice is sent to the background once.
+    void minimised(bool minimised);
+    Size size() const;
+    void draw();
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlRenderer> _drawing;
-    bool _pressed = false;
+    std::shared_ptr<WindowMessageBoxes> _messageBoxes = std::make_shared<WindowMessageBoxes>();
+    DesktopBrowser _browser;
+    Finger _finger = Finger::Up;
+    // A back key pressed to close a message box: its release is the box's too.
+    bool _backClosedABox = false;
+    bool _inBackground = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <thread>
@@ -24,8 +25,9 @@ struct Frame {
     std::string text() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-// 4:3, wider (bars beside the design space), square and tall (the design space cut at both sides).
-const Frame kFrames[] = {{1024, 768}, {1280, 720}, {800, 800}, {700, 1000}};
+// 4:3, wider (bars beside the design space), square, tall and a little narrower than 4:3
+// (bands above and below it).
+const Frame kFrames[] = {{1024, 768}, {1280, 720}, {800, 800}, {700, 1000}, {600, 780}};
 // Room for every frame wherever a window of another frame started.
 constexpr int kScreenWidth = 2048, kScreenHeight = 1536;
 // The hub at rest once its opening is over (it takes touches from 11 s); paused, nothing moves.
@@ -40,17 +42,22 @@ constexpr double kDifferentShare = 0.001;
 // A part of the window has settled when this many grabs 100 ms apart show the same.
 constexpr int kSettledGrabs = 4;
 
-// The hub's story button and the page chooser's read-alone button, in design points.
+// The hub's story button, the page chooser's read-alone button and a story page's Next and
+// Home buttons (at the edges a device's narrower screen cuts off), in design points.
 const float kStoryButton[] = {382, 270};
 const float kReadAloneButton[] = {732, 60};
 constexpr float kReadAloneHalf = 40;
+const float kNextButton[] = {974, 45};
+const float kHomeButton[] = {47, 710};
 
-// Where the start-up rule draws a design point: the full height of 768 points, centred
-// across (bars beside a wider screen, cut evenly at both sides of a narrower one).
+// A window shows the whole design space at one scale, centred: bars beside a wider window,
+// bands above and below a narrower one.
+double scaleOf(const Frame& frame) { return std::min(frame.width / 1024.0, frame.height / 768.0); }
+
 void drawnAt(const Frame& frame, const float (&point)[2], int* x, int* y) {
-    const double scale = frame.height / 768.0;
+    const double scale = scaleOf(frame);
     *x = static_cast<int>(std::lround((frame.width - 1024 * scale) / 2 + point[0] * scale));
-    *y = static_cast<int>(std::lround(frame.height - point[1] * scale));
+    *y = static_cast<int>(std::lround((frame.height + 768 * scale) / 2 - point[1] * scale));
 }
 
 // The share of pixels that differ by more than the tolerance; 1 for pictures of different sizes.
@@ -95,7 +102,12 @@ protected:
         std::string why;
         spare = test::XServer::start(kScreenWidth, kScreenHeight, &why);
         if (!spare) GTEST_SKIP() << "no X server for the window tests: " << why;
+        // What the runner takes for the desktop's browser: nothing a test starts opens a link.
+        ASSERT_TRUE(fixtures::writeRecordingProgram(temp.file("bin/xdg-open"), opened()));
     }
+
+    // What the runners' xdg-open was started with.
+    std::string opened() const { return temp.file("opened"); }
 
     // The runner started in a window of the frame, with these options besides the stand-in
     // book and a data folder of its own.
@@ -118,7 +130,8 @@ protected:
         session->app = std::make_unique<test::RunnerProcess>(
             TIKO_RUNNER, args,
             std::vector<std::string>{"DISPLAY=" + session->server->display(), "SDL_VIDEODRIVER=x11",
-                                     "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2"});
+                                     "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2",
+                                     "PATH=" + temp.file("bin") + ":" + std::getenv("PATH")});
         return session;
     }
 
@@ -142,7 +155,7 @@ protected:
     static Picture settledAround(Session& s, const float (&point)[2], float half, const Picture& unlike = {}) {
         int x = 0, y = 0;
         drawnAt(s.frame, point, &x, &y);
-        const int reach = static_cast<int>(half * s.frame.height / 768.0f);
+        const int reach = static_cast<int>(half * scaleOf(s.frame));
         Picture last;
         int same = 0;
         test::waitUntil(
@@ -161,6 +174,34 @@ protected:
         int x = 0, y = 0;
         drawnAt(s.frame, point, &x, &y);
         s.x->click(s.window, x, y);
+    }
+
+    // Clicks at the point until the screen comes (a screen takes touches once its opening is over).
+    static bool clickUntil(Session& s, const float (&point)[2], const std::string& screen) {
+        return test::waitUntil(
+            [&] {
+                click(s, point);
+                return s.app->waitForEvent("scene", Seconds(0.5), "name", screen);
+            },
+            kStep);
+    }
+
+    // From the hub at rest: a click where the story button is drawn opens the page chooser,
+    // and a click on its read-alone button page 1.
+    static void openPageOne(Session& s, const std::string& road) {
+        const Picture hub = settledAround(s, kReadAloneButton, kReadAloneHalf);
+        // Pressed, a button sounds.
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                click(s, kStoryButton);
+                return s.app->waitForEvent("effect", Seconds(0.5), "path", "sfx/touch.ogg");
+            },
+            kStep))
+            << road << ": the story button took no click";
+        EXPECT_FALSE(settledAround(s, kReadAloneButton, kReadAloneHalf, hub).empty())
+            << road << ": the page chooser did not come";
+        click(s, kReadAloneButton);
+        ASSERT_TRUE(s.app->waitForEvent("scene", kStep, "name", "SceneRead01")) << road << ": page 1 did not open";
     }
 
     // Closing the window ends the app with code 0 within a second.
@@ -215,7 +256,8 @@ TEST_F(WindowRunTest, AResizedWindowShowsWhatAWindowStartedAtItsSizeShows) {
 
 // Resized, once the hub takes touches, each frame to the next: a click where the story
 // button is drawn opens the page chooser, a click on its read-alone button opens page 1,
-// and Escape (the back key) leaves the page for the hub.
+// and Escape (the back key) leaves the page for the hub; the second time, a click on Next
+// opens page 2 and a click on its Home button the hub.
 TEST_F(WindowRunTest, ClicksOnAResizedWindowLandOnWhatItDraws) {
     std::vector<std::unique_ptr<Session>> sessions;
     for (const Frame& frame : kFrames) {
@@ -235,13 +277,8 @@ TEST_F(WindowRunTest, ClicksOnAResizedWindowLandOnWhatItDraws) {
             ASSERT_TRUE(s.x->resize(s.window, s.frame.width, s.frame.height, kStep));
             const std::string road = from.text() + " resized to " + s.frame.text();
             ASSERT_TRUE(s.app->waitForEvent("resize", kStep)) << road << ": the app did not see it";
-            const Picture hub = settledAround(s, kReadAloneButton, kReadAloneHalf);
 
-            click(s, kStoryButton);
-            EXPECT_FALSE(settledAround(s, kReadAloneButton, kReadAloneHalf, hub).empty())
-                << road << ": the page chooser did not come";
-            click(s, kReadAloneButton);
-            ASSERT_TRUE(s.app->waitForEvent("scene", kStep, "name", "SceneRead01")) << road << ": page 1 did not open";
+            openPageOne(s, road);
             // Keys wait while the page comes in.
             EXPECT_TRUE(test::waitUntil(
                 [&] {
@@ -250,10 +287,100 @@ TEST_F(WindowRunTest, ClicksOnAResizedWindowLandOnWhatItDraws) {
                 },
                 kStep))
                 << road << ": Escape did not leave page 1";
+
+            openPageOne(s, road);
+            EXPECT_TRUE(clickUntil(s, kNextButton, "SceneRead02")) << road << ": Next did not open page 2";
+            EXPECT_TRUE(clickUntil(s, kHomeButton, "SceneMenu")) << road << ": Home did not leave page 2";
             closeAndExpectTheEnd(s);
         });
     }
     for (std::thread& person : people) person.join();
+}
+
+// The OK button's colour, and how far from it a pixel of the button's words may be.
+constexpr uint8_t kButtonColour[] = {0, 121, 107};
+constexpr int kButtonTolerance = 8;
+
+// Where a message box's button is drawn: the middle of its words; false when none shows.
+bool buttonOfABox(const Picture& window, int* x, int* y) {
+    int left = window.width, right = -1, top = window.height, bottom = -1;
+    for (int row = 0; row < window.height; ++row) {
+        for (int column = 0; column < window.width; ++column) {
+            const uint8_t* pixel = &window.rgb[(static_cast<size_t>(row) * window.width + column) * 3];
+            bool near = true;
+            for (int c = 0; c < 3; ++c) near = near && std::abs(pixel[c] - kButtonColour[c]) <= kButtonTolerance;
+            if (!near) continue;
+            left = std::min(left, column), right = std::max(right, column);
+            top = std::min(top, row), bottom = std::max(bottom, row);
+        }
+    }
+    *x = (left + right) / 2;
+    *y = (top + bottom) / 2;
+    return right >= 0;
+}
+
+// The platform a person meets in a window. A web page that fails to load (twice) shows its
+// message boxes over the app, the newest on top; a click on its OK button closes it and
+// Escape the one under it, the screen staying with its loader; minimising the window pauses
+// the app, once, and restoring it resumes it; Escape then leaves the web view. A link the
+// settings panel hands to the system browser reaches xdg-open as its one argument.
+TEST_F(WindowRunTest, MessageBoxesLinksAndMinimisingAreADesktopsOwn) {
+    // The hub's more-apps button at 11.5 s; the stand-in page has loaded 0.6 s later.
+    std::ofstream(temp.file("failing-page.txt")) << "11.5 tap 70 80\n13 web_fail https://apps.example.com/\n"
+                                                 << "13 web_fail https://apps.example.com/\n";
+    // With seed 6 the parental gate names the objects tapped here; the settings panel's
+    // Facebook button takes presses from 17.7 s.
+    std::ofstream(temp.file("facebook.txt")) << "12 tap 885 725\n14 tap 372 235\n14.5 tap 792 235\n15 tap 372 235\n"
+                                             << "16 tap 512 225\n18 tap 490 710\n";
+    auto failing = launch({1024, 768}, {"--script", temp.file("failing-page.txt")});
+    auto facebook = launch({800, 800}, {"--script", temp.file("facebook.txt"), "--seed", "6"});
+    ASSERT_TRUE(failing && facebook);
+
+    ASSERT_TRUE(shown(*facebook));
+    ASSERT_TRUE(facebook->app->waitForEvent("scene", kLaunch, "name", "SceneSetting")) << "no settings panel";
+    ASSERT_TRUE(facebook->app->waitForEvent("url", kStep)) << "no link for the browser";
+    const auto& seen = facebook->app->lines();
+    const std::string link = std::find_if(seen.begin(), seen.end(), [](const test::TraceLine& l) {
+                                 return l.event == "url";
+                             })->field("url");
+    std::string arguments;
+    EXPECT_TRUE(test::waitUntil([&] { return !(arguments = fixtures::recordedArguments(opened())).empty(); }, kStep))
+        << "xdg-open was not started";
+    EXPECT_EQ(arguments, link + '\0');
+    closeAndExpectTheEnd(*facebook);
+
+    Session& s = *failing;
+    ASSERT_TRUE(shown(s));
+    ASSERT_TRUE(s.app->waitForEvent("message_box", kLaunch, "message", "Connection Failed"));
+    int x = 0, y = 0;
+    EXPECT_TRUE(test::waitUntil([&] { return buttonOfABox(s.x->grab(s.window), &x, &y); }, kStep))
+        << "no message box in the window";
+    s.x->click(s.window, x, y);
+    s.x->type(s.window, "Escape");
+    EXPECT_TRUE(test::waitUntil([&] { return !buttonOfABox(s.x->grab(s.window), &x, &y); }, kStep))
+        << "the message boxes did not close";
+    const auto& lines = s.app->lines();
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const test::TraceLine& l) {
+        return l.event == "scene" && l.time >= 13;
+    })) << "closing the boxes left the screen";
+
+    ASSERT_TRUE(s.x->minimise(s.window, kStep));
+    EXPECT_TRUE(s.app->waitForEvent("music_pause", kStep)) << "minimised, the app did not pause";
+    ASSERT_TRUE(s.x->restore(s.window, kStep));
+    EXPECT_TRUE(s.app->waitForEvent("music_resume", kStep)) << "restored, the app did not resume";
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            s.x->type(s.window, "Escape");
+            return s.app->waitForEvent("scene", Seconds(0.5), "name", "SceneMenu");
+        },
+        kStep))
+        << "Escape did not leave the web view";
+    const auto count = [&](const char* event) {
+        return std::count_if(lines.begin(), lines.end(), [&](const test::TraceLine& l) { return l.event == event; });
+    };
+    EXPECT_EQ(count("music_pause"), 1);
+    EXPECT_EQ(count("music_resume"), 1);
+    closeAndExpectTheEnd(s);
 }
 
 }  // namespace
