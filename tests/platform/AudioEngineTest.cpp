@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -411,6 +412,27 @@ TEST_F(AudioEngineTest, EveryChangeAListenerHearsIsTracedOnce) {
         for (const TracedEvent& event : trace.events) seen.push_back(describe(event, sounds));
         EXPECT_EQ(seen, row.events);
     }
+}
+
+// A player that could not pause or resume (an effect ending as it is asked): nothing changed, nothing traced.
+TEST_F(AudioEngineTest, APauseOrResumeThePlayerDidNotMakeIsNotTraced) {
+    struct Stuck : eng::RecordingAudioBackend {
+        void pauseEffect(int) override {}
+        void resumeEffect(int) override {}
+    };
+    auto stuck = std::make_shared<Stuck>();
+    AudioEngine::setBackend(stuck);
+    int playing = AudioEngine::playEffect("a");
+    int paused = AudioEngine::playEffect("b");
+    stuck->RecordingAudioBackend::pauseEffect(paused);
+    TraceRecorder trace;
+    AudioEngine::pauseEffect(playing);
+    AudioEngine::pauseAllEffects();
+    AudioEngine::resumeEffect(paused);
+    AudioEngine::resumeAllEffects();
+    EXPECT_EQ(AudioEngine::getEffectState(playing), EffectState::Playing);
+    EXPECT_EQ(AudioEngine::getEffectState(paused), EffectState::Paused);
+    EXPECT_TRUE(trace.events.empty());
 }
 
 TEST_F(AudioEngineTest, DefaultBackendRecords) {
