@@ -1,7 +1,9 @@
 #include "engine/platform/AudioEngine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "engine/backends/headless/RecordingAudioBackend.h"
 #include "engine/base/Trace.h"
@@ -13,6 +15,10 @@ struct Player {
     std::mutex mutex;
     std::shared_ptr<AudioBackend> backend = std::make_shared<RecordingAudioBackend>();
     int lastId = 0;
+    // Effects started on this backend that held a stream when last looked at, oldest first.
+    std::vector<int> holding;
+    // The stream limit set on this backend; 0 until one is (a backend's own default is its own).
+    int streams = 0;
 };
 
 Player& player() {
@@ -30,6 +36,36 @@ auto withBackend(Call call) {
 
 long long idField(int id) { return id; }
 
+bool holdsStream(EffectState state) { return state == EffectState::Playing || state == EffectState::Paused; }
+
+void forgetSilentEffects(AudioBackend& backend) {
+    std::erase_if(player().holding, [&](int id) { return !holdsStream(backend.effectState(id)); });
+}
+
+auto only(int id) {
+    return [id](AudioBackend&) { return std::vector<int>{id}; };
+}
+
+std::vector<int> effectsHoldingStreams(AudioBackend& backend) {
+    forgetSilentEffects(backend);
+    return player().holding;
+}
+
+// Runs a pause or a resume under the player's lock and tells whether it moved any of the
+// effects `pick` names from one state to the other: only that is heard.
+template <typename Pick, typename Call>
+bool movesAny(Pick pick, EffectState from, EffectState to, Call call) {
+    return withBackend([&](AudioBackend& backend) {
+        std::vector<int> moving = pick(backend);
+        std::erase_if(moving, [&](int id) { return backend.effectState(id) != from; });
+        call(backend);
+        return std::any_of(moving.begin(), moving.end(), [&](int id) { return backend.effectState(id) == to; });
+    });
+}
+
+// The music volume as traced, in thousandths: a smaller change is not heard.
+double tracedVolume(float volume) { return std::round(double(volume) * 1000) / 1000; }
+
 }  // namespace
 
 int AudioEngine::playEffect(const std::string& fullPath, bool loop, float pitch, float pan, float gain) {
@@ -37,6 +73,8 @@ int AudioEngine::playEffect(const std::string& fullPath, bool loop, float pitch,
         int next = player().lastId + 1;
         if (!backend.playEffect(next, {fullPath, loop, pitch, pan, gain})) return -1;
         player().lastId = next;
+        forgetSilentEffects(backend);
+        player().holding.push_back(next);
         return next;
     });
     Trace::emit("effect", {{"path", fullPath}, {"id", idField(id)}, {"loop", loop}, {"gain", double(gain)}});
@@ -49,11 +87,15 @@ void AudioEngine::stopEffect(int id) {
 }
 
 void AudioEngine::pauseEffect(int id) {
-    if (id > 0) withBackend([&](AudioBackend& backend) { backend.pauseEffect(id); });
+    if (id > 0 && movesAny(only(id), EffectState::Playing, EffectState::Paused,
+                           [id](AudioBackend& backend) { backend.pauseEffect(id); }))
+        Trace::emit("effect_pause", {{"id", idField(id)}});
 }
 
 void AudioEngine::resumeEffect(int id) {
-    if (id > 0) withBackend([&](AudioBackend& backend) { backend.resumeEffect(id); });
+    if (id > 0 && movesAny(only(id), EffectState::Paused, EffectState::Playing,
+                           [id](AudioBackend& backend) { backend.resumeEffect(id); }))
+        Trace::emit("effect_resume", {{"id", idField(id)}});
 }
 
 void AudioEngine::stopAllEffects() {
@@ -62,11 +104,15 @@ void AudioEngine::stopAllEffects() {
 }
 
 void AudioEngine::pauseAllEffects() {
-    withBackend([](AudioBackend& backend) { backend.pauseAllEffects(); });
+    if (movesAny(effectsHoldingStreams, EffectState::Playing, EffectState::Paused,
+                 [](AudioBackend& backend) { backend.pauseAllEffects(); }))
+        Trace::emit("effects_pause_all");
 }
 
 void AudioEngine::resumeAllEffects() {
-    withBackend([](AudioBackend& backend) { backend.resumeAllEffects(); });
+    if (movesAny(effectsHoldingStreams, EffectState::Paused, EffectState::Playing,
+                 [](AudioBackend& backend) { backend.resumeAllEffects(); }))
+        Trace::emit("effects_resume_all");
 }
 
 EffectState AudioEngine::getEffectState(int id) {
@@ -85,7 +131,14 @@ void AudioEngine::unloadEffect(const std::string& fullPath) {
 }
 
 void AudioEngine::setMaxEffectStreams(int streams) {
-    withBackend([&](AudioBackend& backend) { backend.setMaxEffectStreams(streams); });
+    const bool changed = withBackend([&](AudioBackend& backend) {
+        backend.setMaxEffectStreams(streams);
+        // Backends refuse a limit below one and keep the one they had.
+        if (streams < 1 || streams == player().streams) return false;
+        player().streams = streams;
+        return true;
+    });
+    if (changed) Trace::emit("effect_streams", {{"streams", static_cast<long long>(streams)}});
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& fullPath, bool loop) {
@@ -114,7 +167,12 @@ bool AudioEngine::isBackgroundMusicPlaying() {
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     float clamped = volume >= 0 ? std::min(volume, 1.0f) : 0.0f;  // NaN counts as silence
-    withBackend([&](AudioBackend& backend) { backend.setMusicVolume(clamped); });
+    const double before = withBackend([&](AudioBackend& backend) {
+        const double was = tracedVolume(backend.musicVolume());
+        backend.setMusicVolume(clamped);
+        return was;
+    });
+    if (tracedVolume(clamped) != before) Trace::emit("music_volume", {{"volume", tracedVolume(clamped)}});
 }
 
 float AudioEngine::getBackgroundMusicVolume() {
@@ -130,6 +188,8 @@ void AudioEngine::setBackend(std::shared_ptr<AudioBackend> backend) {
     Player& p = player();
     std::lock_guard<std::mutex> lock(p.mutex);
     p.backend = std::move(backend);
+    p.holding.clear();
+    p.streams = 0;
 }
 
 std::shared_ptr<AudioBackend> AudioEngine::getBackend() {

@@ -5,8 +5,12 @@
 // stopping, pausing or resuming 0, -1 or an unknown id does nothing.
 // Music counts as playing only while it sounds: paused music is not playing, so
 // "start the theme unless music plays" restarts it after a pause.
-// Every request is traced (effect, effect_stop, effects_stop_all, effect_preload,
-// effect_unload, music, music_stop, music_pause, music_resume).
+// These requests are traced every time: effect, effect_stop, effects_stop_all,
+// effect_preload, effect_unload, music, music_stop, music_pause, music_resume.
+// These only when a listener hears a change: effect_pause and effect_resume (that effect
+// paused or sounding again), effects_pause_all and effects_resume_all (at least one did),
+// music_volume (the volume moved by a thousandth or more) and effect_streams (a new limit;
+// the first one set on a backend always, as the engine does not know a backend's default).
 // Java callbacks reach the player from their own thread, so calls are serialised.
 #include <memory>
 #include <string>

@@ -114,7 +114,8 @@ struct Switches {
 
 class ForegroundTest : public AppTest, public ::testing::WithParamInterface<Switches> {};
 
-// The background pauses everything; the foreground resumes only what is switched on.
+// The background pauses everything; the foreground resumes only what is switched on. The
+// trace tells both of the effects and of the music.
 TEST_P(ForegroundTest, PausesEverythingAndResumesWhatIsSwitchedOn) {
     const Switches& on = GetParam();
     boot();
@@ -123,6 +124,7 @@ TEST_P(ForegroundTest, PausesEverythingAndResumesWhatIsSwitchedOn) {
     eng::UserDefault::getInstance().setBoolForKey("EFFECT", on.effects);
     eng::UserDefault::getInstance().setBoolForKey("MUSIC", on.music);
     eng::Application* app = eng::Application::getInstance();
+    const size_t before = trace.size();
 
     app->applicationDidEnterBackground();
     EXPECT_FALSE(director()->isAnimating());
@@ -134,6 +136,13 @@ TEST_P(ForegroundTest, PausesEverythingAndResumesWhatIsSwitchedOn) {
     EXPECT_EQ(eng::AudioEngine::getEffectState(effect),
               on.effects ? eng::EffectState::Playing : eng::EffectState::Paused);
     EXPECT_EQ(player->musicState(), on.music ? eng::MusicState::Playing : eng::MusicState::Paused);
+
+    std::vector<std::string> heard{"effects_pause_all", "music_pause"};
+    if (on.effects) heard.push_back("effects_resume_all");
+    if (on.music) heard.push_back("music_resume");
+    std::vector<std::string> traced;
+    for (size_t i = before; i < trace.size(); ++i) traced.push_back(trace[i].event);
+    EXPECT_EQ(traced, heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, ForegroundTest,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "engine/backends/headless/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
@@ -260,6 +263,176 @@ TEST_F(AudioEngineTest, StoppingNoIdIsTracedAndStopsNothing) {
     EXPECT_EQ(trace.events[0].fields, (eng::TraceFields{{"id", 0LL}}));
     EXPECT_EQ(trace.events[1].fields, (eng::TraceFields{{"id", -1LL}}));
     EXPECT_EQ(AudioEngine::getEffectState(playing), EffectState::Playing);
+}
+
+// The effects of each row's start: one of each state, and music at full volume.
+struct Sounds {
+    int playing, paused, finished, stopped;
+};
+
+eng::RecordingAudioBackend& recording() {
+    return dynamic_cast<eng::RecordingAudioBackend&>(*AudioEngine::getBackend());
+}
+
+// "name field=value ...", an id by the sound it belongs to, a number in its shortest exact form.
+std::string describe(const TracedEvent& event, const Sounds& sounds) {
+    std::string text = event.name;
+    for (const auto& [key, value] : event.fields) {
+        text += " " + key + "=";
+        if (auto* id = std::get_if<long long>(&value)) {
+            const std::pair<int, const char*> names[] = {{sounds.playing, "playing"},
+                                                         {sounds.paused, "paused"},
+                                                         {sounds.finished, "finished"},
+                                                         {sounds.stopped, "stopped"}};
+            auto named = std::find_if(std::begin(names), std::end(names), [&](auto& n) { return n.first == *id; });
+            text += key != "id" ? std::to_string(*id) : named != std::end(names) ? named->second : "other";
+        } else if (auto* number = std::get_if<double>(&value)) {
+            char buf[32];
+            text.append(buf, std::to_chars(buf, buf + sizeof buf, *number).ptr);
+        } else if (auto* words = std::get_if<std::string>(&value)) {
+            text += *words;
+        } else {
+            text += std::get<bool>(value) ? "true" : "false";
+        }
+    }
+    return text;
+}
+
+// What a listener hears change is traced, and nothing else: a call that changes nothing
+// adds no event.
+TEST_F(AudioEngineTest, EveryChangeAListenerHearsIsTracedOnce) {
+    using A = AudioEngine;
+    struct Row {
+        const char* calls;
+        std::function<void(const Sounds&)> run;
+        std::vector<std::string> events;
+    } rows[] = {
+        {"pause a playing effect", [](const Sounds& s) { A::pauseEffect(s.playing); }, {"effect_pause id=playing"}},
+        {"pause it twice",
+         [](const Sounds& s) {
+             A::pauseEffect(s.playing);
+             A::pauseEffect(s.playing);
+         },
+         {"effect_pause id=playing"}},
+        {"pause a paused effect", [](const Sounds& s) { A::pauseEffect(s.paused); }, {}},
+        {"pause a finished effect", [](const Sounds& s) { A::pauseEffect(s.finished); }, {}},
+        {"pause a stopped effect", [](const Sounds& s) { A::pauseEffect(s.stopped); }, {}},
+        {"pause an unknown id, 0, -1",
+         [](const Sounds& s) {
+             A::pauseEffect(s.stopped + 1000);
+             A::pauseEffect(0);
+             A::pauseEffect(-1);
+         },
+         {}},
+        {"resume a paused effect", [](const Sounds& s) { A::resumeEffect(s.paused); }, {"effect_resume id=paused"}},
+        {"resume a playing effect", [](const Sounds& s) { A::resumeEffect(s.playing); }, {}},
+        {"resume a finished effect", [](const Sounds& s) { A::resumeEffect(s.finished); }, {}},
+        {"resume a stopped effect", [](const Sounds& s) { A::resumeEffect(s.stopped); }, {}},
+        {"resume an unknown id, 0, -1",
+         [](const Sounds& s) {
+             A::resumeEffect(s.stopped + 1000);
+             A::resumeEffect(0);
+             A::resumeEffect(-1);
+         },
+         {}},
+        {"pause all", [](const Sounds&) { A::pauseAllEffects(); }, {"effects_pause_all"}},
+        {"pause all twice",
+         [](const Sounds&) {
+             A::pauseAllEffects();
+             A::pauseAllEffects();
+         },
+         {"effects_pause_all"}},
+        {"pause all once the playing one has finished",
+         [](const Sounds& s) {
+             recording().finishEffect(s.playing);
+             A::pauseAllEffects();
+         },
+         {}},
+        {"pause all once the limit has cut the others for a new one",
+         [](const Sounds&) {
+             A::setMaxEffectStreams(1);
+             A::playEffect("new");
+             A::pauseAllEffects();
+         },
+         {"effect_streams streams=1", "effect path=new id=other loop=false gain=1", "effects_pause_all"}},
+        {"resume all", [](const Sounds&) { A::resumeAllEffects(); }, {"effects_resume_all"}},
+        {"resume all twice",
+         [](const Sounds&) {
+             A::resumeAllEffects();
+             A::resumeAllEffects();
+         },
+         {"effects_resume_all"}},
+        {"resume all once the paused one has stopped",
+         [](const Sounds& s) {
+             A::stopEffect(s.paused);
+             A::resumeAllEffects();
+         },
+         {"effect_stop id=paused"}},
+        {"a new music volume", [](const Sounds&) { A::setBackgroundMusicVolume(0.5f); }, {"music_volume volume=0.5"}},
+        {"a fade's step, in thousandths",
+         [](const Sounds&) { A::setBackgroundMusicVolume(1 - 1.0f / 16); },
+         {"music_volume volume=0.938"}},
+        {"the volume it has", [](const Sounds&) { A::setBackgroundMusicVolume(1); }, {}},
+        {"less than a thousandth from it", [](const Sounds&) { A::setBackgroundMusicVolume(0.9996f); }, {}},
+        {"above full, clamped to the volume it has", [](const Sounds&) { A::setBackgroundMusicVolume(3); }, {}},
+        {"below silence", [](const Sounds&) { A::setBackgroundMusicVolume(-1); }, {"music_volume volume=0"}},
+        {"not a number", [](const Sounds&) { A::setBackgroundMusicVolume(NAN); }, {"music_volume volume=0"}},
+        {"a first stream limit", [](const Sounds&) { A::setMaxEffectStreams(15); }, {"effect_streams streams=15"}},
+        {"the limit it has",
+         [](const Sounds&) {
+             A::setMaxEffectStreams(15);
+             A::setMaxEffectStreams(15);
+         },
+         {"effect_streams streams=15"}},
+        {"a new limit",
+         [](const Sounds&) {
+             A::setMaxEffectStreams(15);
+             A::setMaxEffectStreams(4);
+         },
+         {"effect_streams streams=15", "effect_streams streams=4"}},
+        {"a limit below one, refused",
+         [](const Sounds&) {
+             A::setMaxEffectStreams(0);
+             A::setMaxEffectStreams(-3);
+         },
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.calls);
+        AudioEngine::setBackend(std::make_shared<eng::RecordingAudioBackend>());
+        Sounds sounds{A::playEffect("a"), A::playEffect("b"), A::playEffect("c"), A::playEffect("d")};
+        A::pauseEffect(sounds.paused);
+        recording().finishEffect(sounds.finished);
+        A::stopEffect(sounds.stopped);
+        A::playBackgroundMusic("m", true);
+
+        TraceRecorder trace;
+        row.run(sounds);
+        std::vector<std::string> seen;
+        for (const TracedEvent& event : trace.events) seen.push_back(describe(event, sounds));
+        EXPECT_EQ(seen, row.events);
+    }
+}
+
+// A player that could not pause or resume (an effect ending as it is asked): nothing changed, nothing traced.
+TEST_F(AudioEngineTest, APauseOrResumeThePlayerDidNotMakeIsNotTraced) {
+    struct Stuck : eng::RecordingAudioBackend {
+        void pauseEffect(int) override {}
+        void resumeEffect(int) override {}
+    };
+    auto stuck = std::make_shared<Stuck>();
+    AudioEngine::setBackend(stuck);
+    int playing = AudioEngine::playEffect("a");
+    int paused = AudioEngine::playEffect("b");
+    stuck->RecordingAudioBackend::pauseEffect(paused);
+    TraceRecorder trace;
+    AudioEngine::pauseEffect(playing);
+    AudioEngine::pauseAllEffects();
+    AudioEngine::resumeEffect(paused);
+    AudioEngine::resumeAllEffects();
+    EXPECT_EQ(AudioEngine::getEffectState(playing), EffectState::Playing);
+    EXPECT_EQ(AudioEngine::getEffectState(paused), EffectState::Paused);
+    EXPECT_TRUE(trace.events.empty());
 }
 
 TEST_F(AudioEngineTest, DefaultBackendRecords) {

@@ -12,6 +12,7 @@
 #include "services/LumoAudio.h"
 #include "services/LumoUserData.h"
 #include "services/PlayEffect.h"
+#include "tests/platform/TraceRecorder.h"
 #include "tests/services/ServicesTest.h"
 #include "tests/services/WrappersJavaTest.h"
 #include "tests/support/EngineTest.h"
@@ -110,6 +111,36 @@ TEST_F(LumoAudioExtrasTest, TheFadeMovesInStepsOfSixHundredthsOfASecond) {
         frames(longest ? 60 : static_cast<int>(c.steps * 3.6f) + 2);
         EXPECT_NEAR(eng::AudioEngine::getBackgroundMusicVolume(), longest ? c.start : c.target, 1e-5) << c.duration;
         EXPECT_EQ(layer->getNumberOfRunningActions(), longest ? 1 : 0) << c.duration;
+        layer->stopAllActions();
+    }
+}
+
+// Each step that moves the volume by a thousandth or more is one line of the trace, in
+// thousandths; a fade too slow for that adds none.
+TEST_F(LumoAudioExtrasTest, TheFadeTracesEachStepItsListenerHears) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float start, duration, target;
+        std::vector<double> volumes;
+    } cases[] = {
+        {1.0f,
+         1.0f,
+         0.0f,
+         {0.938, 0.875, 0.813, 0.75, 0.688, 0.625, 0.563, 0.5, 0.438, 0.375, 0.313, 0.25, 0.188, 0.125, 0.063, 0}},
+        {0.2f, 0.12f, 0.8f, {0.5, 0.8}},
+        {1.0f, kInfinity, 0.0f, {}},
+    };
+    for (const auto& c : cases) {
+        eng::AudioEngine::setBackgroundMusicVolume(c.start);
+        TraceRecorder trace;
+        LumoAudio::setVolume(layer, c.duration, c.target);
+        frames(120);
+        std::vector<double> volumes;
+        for (const TracedEvent& e : trace.events) {
+            EXPECT_EQ(e.name, "music_volume");
+            volumes.push_back(std::get<double>(e.fields.at(0).second));
+        }
+        EXPECT_EQ(volumes, c.volumes) << c.duration;
         layer->stopAllActions();
     }
 }
