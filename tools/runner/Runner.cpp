@@ -159,7 +159,7 @@ int Runner::run() {
     }
     eng::Director* director = eng::Director::getInstance();
     const double frame = director->getAnimationInterval();
-    const bool paced = !_options.headless;
+    const bool paced = _options.inRealTime();
     auto wallStart = std::chrono::steady_clock::now();
     size_t next = 0;
     int code = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Starts the app through the platform's start-up path and drives its frame loop:
-// virtual time as fast as possible (headless) or paced at the frame rate in a window with
-// real sound (headless and recorded when there is no display), with timed input and
-// screenshots from a script.
+// virtual time as fast as possible (headless, the run bounded) or paced at the frame rate
+// (in a window with real sound; headless and recorded when there is no display or nothing
+// bounds the run), with timed input and screenshots from a script.
 #include <memory>
 #include <vector>
 

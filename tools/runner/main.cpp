@@ -16,7 +16,7 @@
 
 namespace {
 int fail(const std::string& message) {
-    std::fprintf(stderr, "tiko: %s\n%s", message.c_str(), runner::usage());
+    std::fprintf(stderr, "tiko: %s\n%s", message.c_str(), runner::usage().c_str());
     return 2;
 }
 }  // namespace
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) return fail(parsed.error);
     const runner::Options& options = parsed.options;
     if (options.help) {
-        std::printf("%s", runner::usage());
+        std::printf("%s", runner::usage().c_str());
         return 0;
     }
     std::error_code ec;
