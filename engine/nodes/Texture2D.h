@@ -13,6 +13,10 @@ namespace eng {
 
 class Texture2D : public Ref {
 public:
+    // The largest texture a renderer is taken to hold, in pixels a side, where it does not
+    // say (a device's GPU holds at least this); a larger picture is not loaded.
+    static constexpr int kLargestSide = 16384;
+
     // A texture with a size and no picture behind it (a render target).
     static Texture2D* createBlank(int width, int height);
 

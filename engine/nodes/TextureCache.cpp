@@ -22,6 +22,12 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (auto it = _textures.find(fullPath); it != _textures.end()) return it->second;
     auto header = readImageHeaderFromFile(fullPath);
     if (!header) return nullptr;
+    // Refused before anything is decoded: its pixels alone could exhaust the memory.
+    if (header->width > _largestSide || header->height > _largestSide) {
+        log("TextureCache: %s is %d x %d pixels, larger than the largest texture (%d a side)", fullPath.c_str(),
+            header->width, header->height, _largestSide);
+        return nullptr;
+    }
     auto* texture = new Texture2D(fullPath, header->width, header->height);
     _textures.emplace(fullPath, texture);
     return texture;

@@ -75,6 +75,8 @@ std::optional<ImageHeader> readHeader(std::istream& in) {
 
 }  // namespace
 
+void DecodedPixels::operator()(uint8_t* pixels) const { stbi_image_free(pixels); }
+
 std::optional<ImageHeader> readImageHeader(std::span<const uint8_t> bytes) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return readHeader(in);
@@ -104,9 +106,8 @@ std::optional<DecodedImage> decodeImage(std::span<const uint8_t> bytes) {
         log("ImageInfo: cannot decode picture: %s", stbi_failure_reason());
         return std::nullopt;
     }
-    DecodedImage image{width, height, {pixels, pixels + size_t(width) * size_t(height) * 4}};
-    stbi_image_free(pixels);
-    return image;
+    return DecodedImage{
+        width, height, {pixels, size_t(width) * size_t(height) * 4}, std::unique_ptr<uint8_t, DecodedPixels>(pixels)};
 }
 
 std::optional<DecodedImage> decodeImageFile(const std::string& fullPath) {

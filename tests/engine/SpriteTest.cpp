@@ -31,9 +31,12 @@ TEST_F(SpriteTest, FromAFileTakesThePicturesPixelSize) {
     }
 }
 
-TEST_F(SpriteTest, AFileThatIsMissingOrNoPictureGivesNoSpriteAndOneLogLine) {
+TEST_F(SpriteTest, AFileThatIsMissingNoPictureOrTooLargeGivesNoSpriteAndOneLogLine) {
     fixtures::writeFile(assets.file("gfx/notes.png"), "not a picture");
-    for (const char* file : {"gfx/missing.png", "gfx/notes.png"}) {
+    // Larger than the largest texture: refused before its pixels could be decoded.
+    fixtures::writePngHeader(assets.file("gfx/huge.png"), 20000, 20000);
+    fixtures::writePngHeader(assets.file("gfx/tall.png"), 1, eng::Texture2D::kLargestSide + 1);
+    for (const char* file : {"gfx/missing.png", "gfx/notes.png", "gfx/huge.png", "gfx/tall.png"}) {
         eng::Log::clear();
         EXPECT_EQ(Sprite::create(file), nullptr) << file;
         EXPECT_EQ(SpriteFrame::create(file, Rect(0, 0, 1, 1)), nullptr) << file;
@@ -119,6 +122,19 @@ TEST_F(TextureCacheTest, RemovingLetsHoldersKeepTheirTextureAndTheNextAddLoadsAg
     }
     EXPECT_EQ(sprite->getTexture(), star);
     EXPECT_EQ(star->getContentSize(), Size(32, 16));
+}
+
+TEST_F(TextureCacheTest, TheLargestTextureIsTheRenderersWhereItSays) {
+    auto& cache = TextureCache::getInstance();
+    fixtures::writePngHeader(assets.file("edge.png"), eng::Texture2D::kLargestSide, 64);
+    cache.setLargestSide(32);
+    EXPECT_NE(cache.addImage(png("small.png", 32, 8)), nullptr);
+    EXPECT_EQ(cache.addImage(png("wide.png", 33, 8)), nullptr);
+    EXPECT_EQ(cache.addImage("edge.png"), nullptr);
+    cache.setLargestSide(0);
+    EXPECT_EQ(cache.largestSide(), eng::Texture2D::kLargestSide);
+    EXPECT_NE(cache.addImage("wide.png"), nullptr);
+    EXPECT_NE(cache.addImage("edge.png"), nullptr);
 }
 
 TEST_F(TextureCacheTest, ReadsOnlyTheHeaderUntilPixelsAreWanted) {

@@ -1,6 +1,11 @@
 #include "engine/platform/ImageInfo.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -126,5 +131,67 @@ TEST_F(ImageInfoTest, UndecodableDataIsLogged) {
     EXPECT_FALSE(eng::decodeImageFile(temp.file("missing.png")));
     EXPECT_TRUE(eng::Log::contains("decode"));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TIKO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIKO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// The address space this process has mapped, in bytes.
+rlim_t mappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word != "VmSize:") continue;
+        rlim_t kilobytes = 0;
+        status >> kilobytes;
+        return kilobytes * 1024;
+    }
+    return 0;
+}
+
+// In a child of its own: 0 decoded, 1 a failed decode, 3 no limit set. Like the app, it
+// ends (SIGABRT) on anything thrown.
+int decodeWithin(const std::string& path, rlim_t room) noexcept {
+    rlimit space{};
+    ::getrlimit(RLIMIT_AS, &space);
+    space.rlim_cur = mappedBytes() + room;
+    if (::setrlimit(RLIMIT_AS, &space) != 0) return 3;
+    return eng::decodeImageFile(path) ? 0 : eng::Log::contains("cannot decode") ? 1 : 2;
+}
+
+struct MemoryCase {
+    const char* label;
+    double room;  // address space left for decoding, in sizes of the decoded pixels
+    int outcome;  // 0 decoded, 1 refused as a failed decode
+};
+
+class DecodeInLittleMemory : public ImageInfoTest, public ::testing::WithParamInterface<MemoryCase> {};
+
+// As on a device, where the address space ends: decoding fails when its pixels do not fit,
+// and never throws (a throw there ends the app).
+TEST_P(DecodeInLittleMemory, IsAPictureOrAFailedDecodeNeverAnAbort) {
+#ifdef TIKO_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer maps its own memory beyond any limit";
+#endif
+    constexpr int kSide = 4096;
+    const double pixelBytes = 4.0 * kSide * kSide;
+    ASSERT_TRUE(fixtures::writeJpeg(temp.file("big.jpg"), kSide, kSide));
+    const std::string path = temp.file("big.jpg");
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(decodeWithin(path, static_cast<rlim_t>(GetParam().room * pixelBytes)));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "decoding ended the process, signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), GetParam().outcome);
+}
+
+// The decoder holds the picture's grey samples and its pixels at once: 1.25 times the pixels.
+INSTANTIATE_TEST_SUITE_P(Table, DecodeInLittleMemory,
+                         ::testing::Values(MemoryCase{"RoomForThePixelsOnce", 1.6, 0},
+                                           MemoryCase{"NoRoomForThePixels", 0.5, 1}),
+                         [](const ::testing::TestParamInfo<MemoryCase>& param) { return param.param.label; });
 
 }  // namespace

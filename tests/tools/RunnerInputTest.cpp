@@ -25,6 +25,37 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_TRUE(r.options.expectEveryScreen);
 }
 
+TEST(RunnerOptions, HelpHasALineForEachOption) {
+    EXPECT_TRUE(runner::parseOptions({"-h"}).options.help);
+    const std::string help = runner::usage();
+    for (const char* option :
+         {"--assets DIR", "--data DIR", "--frame WxH", "--headless", "--seconds S", "--script FILE", "--trace",
+          "--shot T FILE", "--seed N", "--monkey N", "--expect-every-screen", "--help, -h"}) {
+        const std::string line = std::string("\n  ") + option + " ";
+        const size_t at = help.find(line);
+        ASSERT_NE(at, std::string::npos) << option;
+        EXPECT_EQ(help.find(line, at + 1), std::string::npos) << option;
+        const size_t end = help.find('\n', at + 1);
+        EXPECT_GT(end - at, line.size() + 10) << option << " is not explained";
+    }
+    EXPECT_NE(help.find("4 a screenshot could not be written"), std::string::npos);
+}
+
+TEST(RunnerOptions, RealTimeUnlessSecondsOrTheMonkeyEndTheHeadlessRun) {
+    const struct {
+        std::vector<std::string> args;
+        bool realTime;
+    } cases[] = {
+        {{}, true},
+        {{"--seconds", "40"}, true},
+        {{"--headless"}, true},
+        {{"--headless", "--seconds", "40"}, false},
+        {{"--monkey", "500"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runner::parseOptions(c.args).options.inRealTime(), c.realTime) << c.args.size();
+}
+
 TEST(RunnerOptions, BadCommandLinesAreNamed) {
     const struct {
         std::vector<std::string> args;
@@ -34,6 +65,8 @@ TEST(RunnerOptions, BadCommandLinesAreNamed) {
         {{"--assets"}, "--assets needs a value"},
         {{"--frame", "1024"}, "--frame wants WIDTHxHEIGHT in pixels, got '1024'"},
         {{"--frame", "0x768"}, "--frame wants WIDTHxHEIGHT in pixels, got '0x768'"},
+        {{"--frame", "16385x768"}, "--frame wants WIDTHxHEIGHT in pixels, got '16385x768'"},
+        {{"--frame"}, "--frame needs a value"},
         {{"--seconds", "-1"}, "--seconds wants a number of seconds, got '-1'"},
         {{"--seconds", "soon"}, "--seconds wants a number of seconds, got 'soon'"},
         {{"--seed", "-1"}, "--seed wants a whole number from 0 to 4294967295, got '-1'"},

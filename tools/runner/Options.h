@@ -1,5 +1,5 @@
 #pragma once
-// The runner's command line.
+// The runner's command line, read from one table of options that also gives --help its lines.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +29,10 @@ struct Options {
     bool trace = false;
     std::vector<Shot> shots;  // --shot T FILE, in command-line order
     bool help = false;
+
+    // Paced by the wall clock: a window, or headless with neither --seconds nor --monkey to
+    // end the run (virtual time as fast as possible would only spin).
+    bool inRealTime() const { return !headless || (!seconds && monkey == 0); }
 };
 
 struct ParseResult {
@@ -37,6 +41,7 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
-const char* usage();
+// The synopsis, one line for each option of the table, and the exit codes.
+std::string usage();
 
 }  // namespace runner

@@ -147,7 +147,9 @@ void Runner::shoot(const std::string& file) {
         _canvas->drawRunningScene();
         saved = _canvas->savePng(file);
     }
-    if (!saved) eng::log("screenshot %s not written", file.c_str());
+    if (saved) return;
+    eng::log("screenshot %s not written", file.c_str());
+    _shotNotWritten = true;
 }
 
 int Runner::run() {
@@ -159,7 +161,7 @@ int Runner::run() {
     }
     eng::Director* director = eng::Director::getInstance();
     const double frame = director->getAnimationInterval();
-    const bool paced = !_options.headless;
+    const bool paced = _options.inRealTime();
     auto wallStart = std::chrono::steady_clock::now();
     size_t next = 0;
     int code = 0;
@@ -198,7 +200,7 @@ int Runner::run() {
     if (_window) eng::AudioEngine::setBackend(nullptr);
     _window.reset();
     _canvas.reset();
-    return code;
+    return code == 0 && _shotNotWritten ? kShotNotWritten : code;
 }
 
 }  // namespace runner

@@ -1,8 +1,8 @@
 #pragma once
 // Starts the app through the platform's start-up path and drives its frame loop:
-// virtual time as fast as possible (headless) or paced at the frame rate in a window with
-// real sound (headless and recorded when there is no display), with timed input and
-// screenshots from a script.
+// virtual time as fast as possible (headless, the run bounded) or paced at the frame rate
+// (in a window with real sound; headless and recorded when there is no display or nothing
+// bounds the run), with timed input and screenshots from a script.
 #include <memory>
 #include <vector>
 
@@ -17,13 +17,15 @@ namespace runner {
 
 class Runner {
 public:
-    // The process exit code of a run.
+    // The process exit codes of a run.
     static constexpr int kLockedUp = 3;
+    static constexpr int kShotNotWritten = 4;
 
     Runner(Options options, std::vector<ScriptEvent> script);
     // Input from a monkey besides the script; the run ends when it has sent all its events.
     void driveBy(Monkey* monkey) { _monkey = monkey; }
-    // The process exit code: 0, or kLockedUp when the monkey found the app locked up.
+    // The process exit code: 0; kLockedUp when the monkey found the app locked up (the run
+    // stops there); kShotNotWritten when a screenshot could not be written (the run goes on).
     int run();
     double time() const { return _time; }
 
@@ -41,6 +43,7 @@ private:
     std::vector<ScriptEvent> _script;
     double _time = 0;
     Monkey* _monkey = nullptr;
+    bool _shotNotWritten = false;
     std::unique_ptr<eng::SdlWindow> _window;
     std::unique_ptr<eng::OffscreenCanvas> _canvas;
     std::unique_ptr<eng::StandInWebPages> _webPages;

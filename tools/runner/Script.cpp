@@ -1,19 +1,14 @@
 #include "tools/runner/Script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 
+#include "tools/runner/Numbers.h"
+
 namespace runner {
 namespace {
-bool number(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
-}
-
 struct Verb {
     ScriptEvent::Kind kind;
     enum { None, Point, Code, Url, File } argument;
@@ -45,7 +40,7 @@ std::string readLine(const std::string& line, ScriptEvent& event, bool& skip) {
     for (std::string w; in >> w;) words.push_back(w);
     skip = words.empty() || words[0][0] == '#';
     if (skip) return {};
-    if (!number(words[0], event.time) || event.time < 0) return "'" + words[0] + "' is not a time in seconds";
+    if (!parseNumber(words[0], event.time) || event.time < 0) return "'" + words[0] + "' is not a time in seconds";
     if (words.size() < 2) return "missing event after the time";
     auto verb = verbs().find(words[1]);
     if (verb == verbs().end()) return "unknown event '" + words[1] + "'";
@@ -57,13 +52,13 @@ std::string readLine(const std::string& line, ScriptEvent& event, bool& skip) {
             break;
         case Verb::Point: {
             double x = 0, y = 0;
-            if (!number(words[2], x) || !number(words[3], y)) return "X and Y must be numbers";
+            if (!parseNumber(words[2], x) || !parseNumber(words[3], y)) return "X and Y must be numbers";
             event.at = {static_cast<float>(x), static_cast<float>(y)};
             break;
         }
         case Verb::Code: {
             double code = 0;
-            if (!number(words[2], code) || code != std::floor(code) || code < 0 || code > 1000)
+            if (!parseNumber(words[2], code) || code != std::floor(code) || code < 0 || code > 1000)
                 return "key code must be a whole number";
             event.key = static_cast<int>(code);
             break;

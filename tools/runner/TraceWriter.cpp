@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/base/Log.h"
-
 namespace runner {
 namespace {
 void appendEscaped(std::string& out, const std::string& text) {
@@ -69,20 +67,6 @@ std::string jsonLine(double time, const std::string& event, const eng::TraceFiel
     }
     line += '}';
     return line;
-}
-
-TraceWriter::TraceWriter(std::FILE* out, std::function<double()> clock) : _out(out), _clock(std::move(clock)) {
-    eng::Trace::setSink([this](const std::string& event, const eng::TraceFields& fields) {
-        std::string line = jsonLine(_clock(), event, fields);
-        std::fprintf(_out, "%s\n", line.c_str());
-    });
-    eng::Log::setSink([](const std::string& text) { eng::Trace::emit("log", {{"text", text}}); });
-}
-
-TraceWriter::~TraceWriter() {
-    eng::Log::setSink({});
-    eng::Trace::setSink({});
-    std::fflush(_out);
 }
 
 }  // namespace runner

@@ -1,10 +1,20 @@
 #include "engine/backends/sdl/TextureStore.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+#include "engine/nodes/TextureCache.h"
 
 namespace eng {
 
+TextureStore::TextureStore(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        TextureCache::getInstance().setLargestSide(std::min(info.max_texture_width, info.max_texture_height));
+}
+
 TextureStore::~TextureStore() {
+    TextureCache::getInstance().setLargestSide(0);
     for (auto& [key, held] : _pictures)
         if (held.texture) SDL_DestroyTexture(held.texture);
     for (auto& [key, texture] : _targets) SDL_DestroyTexture(texture);

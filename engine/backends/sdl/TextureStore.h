@@ -1,7 +1,8 @@
 #pragma once
 // The renderer's copies of pictures: one SDL texture per engine texture, made from its
 // decoded pixels on first draw, and one drawable target per render texture. A picture
-// nobody but this store holds any more is let go after the frame.
+// nobody but this store holds any more is let go after the frame. While it lives, the texture
+// cache refuses pictures larger than the renderer's largest texture.
 #include <SDL2/SDL.h>
 
 #include <map>
@@ -15,7 +16,7 @@ namespace eng {
 
 class TextureStore {
 public:
-    explicit TextureStore(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit TextureStore(SDL_Renderer* renderer);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
