@@ -51,7 +51,7 @@ struct OptionRow {
 const std::vector<OptionRow>& optionTable() {
     static const std::vector<OptionRow> table = {
         {"--assets", "DIR",
-         "the asset root: pictures under gfx/, sounds under sfx/, fonts under fonts/ (without it: none)",
+         "the asset root: pictures under gfx/, sounds under sfx/, fonts under fonts/ (default: the current folder)",
          store<&Options::assets>},
         {"--data", "DIR", "the writable folder (settings store, key archive); created when missing",
          store<&Options::data>},
@@ -119,9 +119,9 @@ std::string usage() {
         text += "  " + named + row.meaning + "\n";
     }
     return text +
-           "exit codes: 0 the run ended well; 1 the monkey found a crash, a sanitizer report, a leak\n"
-           "  or a screen never visited; 2 bad input;\n"
-           "  3 the monkey found a screen locked up for 60 s; 4 a screenshot could not be written\n";
+           "exit codes: 0 the run ended well; 1 the monkey found a crash, a sanitizer report, a leak or a\n"
+           "  screen never visited; 2 bad input; 3 the monkey found a screen locked up for 60 s;\n"
+           "  4 a screenshot could not be written\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
