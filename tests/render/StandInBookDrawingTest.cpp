@@ -1,12 +1,16 @@
 // The stand-in book as a person sees it, on real pixels: the ending's moral drawn, a
 // letter tile showing its letter, the two pictures of a find-the-differences pair
-// differing at the game's spots and alike elsewhere, and every narration line of every
-// page inside the screen.
+// differing at the game's spots and alike elsewhere, every narration line of every
+// page inside the screen, and the tap targets under the narration panel and Home in
+// sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Texture2D.h"
 #include "engine/scene/Director.h"
@@ -27,6 +31,12 @@ using eng::Vec2;
 eng::Rect worldBox(const eng::Node* node) {
     const eng::Size size = node->getContentSize();
     return node->getNodeToWorldTransform().applyToRect(eng::Rect(0, 0, size.width, size.height));
+}
+
+eng::Rect overlap(const eng::Rect& a, const eng::Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 // The screen's layer in the scene, tagged or not.
@@ -54,6 +64,14 @@ protected:
         for (float y = box.getMinY() + 0.5f; y < box.getMaxY(); ++y)
             for (float x = box.getMinX() + 0.5f; x < box.getMaxX(); ++x) n += passes(screen.at({x, y}));
         return n;
+    }
+
+    // The box's pixels (design points), row after row.
+    std::vector<Color4B> pixels(const eng::Rect& box) const {
+        std::vector<Color4B> all;
+        for (float y = box.getMinY() + 0.5f; y < box.getMaxY(); ++y)
+            for (float x = box.getMinX() + 0.5f; x < box.getMaxX(); ++x) all.push_back(screen.at({x, y}));
+        return all;
     }
 
     test::Screen screen;
@@ -128,6 +146,50 @@ TEST_F(StandInBookDrawingTest, NoNarrationLineReachesTheScreensEdge) {
             EXPECT_EQ(atEdges, 0) << "page " << number << " line " << i + 1 << ": "
                                   << page->narrationLine(i)->getString();
         }
+        eng::Director::getInstance()->reset();
+    }
+}
+
+// In read-alone mode the panel and Home stand over tap targets: what lies under them
+// shows through (hidden, the target leaves most of its box drawn otherwise).
+TEST_F(StandInBookDrawingTest, TheTapTargetsUnderThePanelAndHomeShowThrough) {
+    namespace p = placeholders;
+    for (const p::AssetSet* set : {&p::kStoryFrame, &p::kPage1, &p::kPage2, &p::kPage3, &p::kPage4, &p::kPage5})
+        addPlaceholders(*set);
+    struct Row {
+        int page;
+        const char* picture;
+        int underPanelOrHome;  // how many of the page's pictures of this name
+    };
+    for (const Row& row : {Row{1, "Apel.png", 1}, Row{2, "BuahJeruk01.png", 3}, Row{2, "Mangga01.png", 2},
+                           Row{3, "Rambutan.png", 1}, Row{4, "BuahJeruk01.png", 3}, Row{4, "BuahMangga01.png", 2},
+                           Row{4, "PisangPohon.png", 1}, Row{5, "Kelelawar.png", 1}}) {
+        auto* page = screenIn<StoryPage>(runScene(Destinations::scene(Destinations::page(row.page))));
+        ASSERT_NE(page, nullptr);
+        advance(0.5f);
+        const eng::Rect panel = worldBox(page->panel()), home = worldBox(page->homeButton());
+        int under = 0;
+        for (int n = 0; eng::Sprite* target = pictureUnder(page, row.picture, n); ++n) {
+            const eng::Rect box = worldBox(target);
+            if (!box.intersectsRect(panel) && !box.intersectsRect(home)) continue;
+            ++under;
+            // Only the part in front of which the panel or Home stands.
+            const eng::Rect& front = box.intersectsRect(panel) ? panel : home;
+            const eng::Rect covered = overlap(box, front);
+            screen.draw();
+            const std::vector<Color4B> shown = pixels(covered);
+            target->setVisible(false);
+            screen.draw();
+            target->setVisible(true);
+            const std::vector<Color4B> away = pixels(covered);
+            int changed = 0;
+            for (size_t i = 0; i < shown.size(); ++i)
+                changed += !test::near(away[i], {shown[i].r, shown[i].g, shown[i].b}, 12);
+            EXPECT_GT(changed, static_cast<int>(shown.size()) / 2)
+                << "page " << row.page << " " << row.picture << " " << n << " at " << box.getMidX() << ","
+                << box.getMidY();
+        }
+        EXPECT_EQ(under, row.underPanelOrHome) << "page " << row.page << " " << row.picture;
         eng::Director::getInstance()->reset();
     }
 }

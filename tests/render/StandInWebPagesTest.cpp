@@ -1,6 +1,7 @@
 // The desktop's stand-in web pages: the address a view would show and two links drawn in
 // the view, the links asking the view to navigate as a real page's links do, a page let
-// through shown in its turn, and in a window each page finishing by itself.
+// through shown in its turn, in a window each page finishing by itself, and its words
+// drawn smoothly at any scale.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +118,32 @@ TEST_F(StandInWebPagesTest, InAWindowEachPageFinishesLoadingByItself) {
     const std::string another = eng::StandInWebPages::anotherPage(kPage);
     EXPECT_EQ(seen, (std::vector<std::string>{std::string("finished ") + kPage, "start " + another,
                                               "finished https://apps.example/third"}));
+}
+
+// A window's renderer draws a text a little larger or smaller than its picture (the box
+// is in fractions of a point): picked pixel by pixel, some columns of a letter doubled
+// and others dropped. Shown at 2.5 times, the sampling is plain to see: picked pixels
+// come in runs of equal ones, filtered ones ramp from one to the next.
+TEST_F(StandInWebPagesTest, ThePagesWordsAreDrawnSmoothlyWhenScaled) {
+    eng::StandInWebPages pages(false);
+    WebView* view = openView(pages);
+    view->setScale(2.5f);
+    test::Screen screen;
+    screen.draw();
+    // Pairs of neighbouring pixels along rows, both part ink and part page, and how many
+    // of them are alike.
+    int edges = 0, alike = 0;
+    for (float y = 0.5f; y < 768; y += 3) {
+        for (float x = 0.5f; x < 1023; ++x) {
+            const eng::Color4B a = screen.at({x, y}), b = screen.at({x + 1, y});
+            auto between = [](const eng::Color4B& p) { return p.r > 90 && p.r < 235; };
+            if (!between(a) || !between(b)) continue;
+            ++edges;
+            alike += a.r == b.r && a.g == b.g && a.b == b.b;
+        }
+    }
+    ASSERT_GT(edges, 200) << "words drawn";
+    EXPECT_LT(alike * 4, edges) << alike << " of " << edges << " edge pixels like their neighbour";
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The stand-in book's pictures and sounds: each picture in its screen's colour with an
-// outline and its name written on it, a frame sheet's cells numbered, and, for the book,
-// voices, tones and music that are real sound files, and the screens' font.
+// outline and its name written on it, each frame of a sheet a numbered box of its own as
+// the screens cut it, pictures of words with their words, holders the screens keep
+// invisible clear, and, for the book, voices, tones and music that are real sound files,
+// and the screens' font.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/app/ScreenTest.h"
 #include "tests/support/fixtures/Fixtures.h"
 #include "tools/placeholders/PlaceholderAssets.h"
+#include "tools/placeholders/book/SheetCells.h"
 
 namespace {
 
@@ -57,7 +61,9 @@ protected:
 };
 
 TEST_F(PlaceholderBookTest, PicturesAreOutlinedNamedInTheirScreensColourAndSheetsNumbered) {
-    ASSERT_TRUE(placeholders::writeAll(temp.path()));
+    const placeholders::SheetCells cells{{"gfx/SceneRead01/KupuKupu.png", {75, 75}},
+                                         {"gfx/SceneGameTapTap/Musuh.png", {108, 139}}};
+    ASSERT_TRUE(placeholders::writeAll(temp.path(), nullptr, nullptr, &cells));
     const Image home = load(temp.file("gfx/ButtonHome.png"));
     ASSERT_EQ(home.width, 80);
     EXPECT_TRUE(home.dark(0, 0) && home.dark(79, 40)) << "outlined";
@@ -73,6 +79,19 @@ TEST_F(PlaceholderBookTest, PicturesAreOutlinedNamedInTheirScreensColourAndSheet
     EXPECT_TRUE(sheet.dark(74, 37) || sheet.dark(75, 37)) << "a line between the cells";
     EXPECT_GT(sheet.ink(5, 5, 24, 24), 5) << "the first cell's number in its corner";
     EXPECT_GT(sheet.ink(80, 5, 99, 24), 5) << "the second cell's number in its corner";
+    // Cells that are not square: each frame whole, outlined on every side, numbered and named.
+    const Image monkey = load(temp.file("gfx/SceneGameTapTap/Musuh.png"));
+    ASSERT_EQ(monkey.width, 216);
+    for (int x0 : {0, 108}) {
+        EXPECT_TRUE(monkey.dark(x0, 70) && monkey.dark(x0 + 107, 70)) << "frame at " << x0 << ": outlined";
+        EXPECT_GT(monkey.ink(x0 + 5, 5, x0 + 33, 33), 5) << "frame at " << x0 << ": its number";
+        EXPECT_GT(monkey.ink(x0 + 5, 120, x0 + 100, 134), 20) << "frame at " << x0 << ": its name";
+    }
+    // A picture the screens show whole is one box, however many squares wide.
+    const Image bush = load(temp.file("gfx/SceneGameTapTap/Semak.png"));
+    ASSERT_EQ(bush.width, 200);
+    EXPECT_FALSE(bush.dark(100, 50) || bush.dark(99, 50)) << "no line down the middle";
+    EXPECT_EQ(bush.ink(105, 5, 125, 25), 0) << "no number";
 }
 
 TEST_F(PlaceholderBookTest, CharactersAreColouredByTheirNameAndBigLayersAreSeeThrough) {
@@ -90,13 +109,49 @@ TEST_F(PlaceholderBookTest, CharactersAreColouredByTheirNameAndBigLayersAreSeeTh
         const char* picture;
         bool seeThrough;
     };
-    for (const Opacity& row :
-         {Opacity{"gfx/SceneRead01/Foreground.png", true}, Opacity{"gfx/SceneRead08/Foreground.png", true},
-          Opacity{"gfx/SceneRead07/Background02.png", true}, Opacity{"gfx/PanelDialog.png", false},
-          Opacity{"gfx/SceneRead01/KuraBadan.png", false}}) {
-        const int alpha = alphaAt(temp.file(row.picture), 100, 100);
+    for (const Opacity& row : {
+             Opacity{"gfx/SceneRead01/Foreground.png", true},
+             Opacity{"gfx/SceneRead08/Foreground.png", true},
+             Opacity{"gfx/SceneRead07/Background02.png", true},
+             // Narrower than the screen, but a quarter of it or more.
+             Opacity{"gfx/SceneRead03/KuraPisang.png", true},
+             Opacity{"gfx/TamatNenek.png", true},
+             Opacity{"gfx/TamatTiko.png", false},
+             Opacity{"gfx/PanelDialog.png", false},
+             Opacity{"gfx/SceneRead01/KuraBadan.png", false},
+             // In front, over tap targets: the narration panel and Home.
+             Opacity{"gfx/PanelStory.png", true},
+             Opacity{"gfx/ButtonHome.png", true},
+             // Words to read stand in front.
+             Opacity{"gfx/SceneGameTapTap/Help.png", false},
+         }) {
+        const int alpha = alphaAt(temp.file(row.picture), 4, 30);
         EXPECT_EQ(alpha < 200, row.seeThrough) << row.picture << ": " << alpha;
+        EXPECT_GT(alpha, 50) << row.picture << ": what is drawn shows";
     }
+    // The maze's walker is a turtle, not the maze's backdrop; its holder is never seen.
+    EXPECT_EQ(colour("gfx/SceneGameLabirin/LabirinCharaBelakang.png"), colour("gfx/SceneRead01/KuraBadan.png"));
+    EXPECT_NE(colour("gfx/SceneGameLabirin/LabirinCharaDepan.png"), colour("gfx/SceneGameLabirin/BackdropLabirin.jpg"));
+    const std::string holder = temp.file("gfx/SceneGameLabirin/trans.png");
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{35, 50}, std::pair{69, 99}})
+        EXPECT_EQ(alphaAt(holder, x, y), 0) << x << "," << y;
+}
+
+// Pictures of words a person reads carry their words, large in the middle.
+TEST_F(PlaceholderBookTest, PicturesOfWordsCarryTheirWords) {
+    ASSERT_TRUE(placeholders::writeAll(temp.path()));
+    for (const char* picture :
+         {"gfx/PersetujuanTitle.png", "gfx/TeksReview.png", "gfx/SceneGameTapTap/Help.png",
+          "gfx/SceneGamePerbedaan/Help.png", "gfx/SplashTitle.png", "gfx/SettingDapatkanSticker.png"}) {
+        EXPECT_NE(placeholders::captionOf(picture), "") << picture;
+        const Image image = load(temp.file(picture));
+        ASSERT_GT(image.width, 0) << picture;
+        const int w = image.width, h = image.height;
+        EXPECT_GT(image.ink(w / 8, h / 4, w * 7 / 8, h * 3 / 4), w * h / 40) << picture;
+    }
+    EXPECT_NE(placeholders::captionOf("gfx/SceneGameTapTap/Help.png"),
+              placeholders::captionOf("gfx/SceneGamePerbedaan/Help.png"))
+        << "each game's help says its own game";
 }
 
 TEST_F(PlaceholderBookTest, ParticleTexturesAreASoftStar) {
@@ -155,6 +210,40 @@ TEST_F(PlaceholderBookTest, WithoutABookSoundsAreSilent) {
     ASSERT_TRUE(placeholders::write(temp.path(), placeholders::kPage1));
     EXPECT_EQ(std::filesystem::file_size(temp.file("sfx/vid01a.ogg")), 0u);
     EXPECT_FALSE(std::filesystem::exists(temp.file("fonts/Arial.ttf")));
+}
+
+// The cells come from the screens themselves: each sheet as a screen cuts it, and no
+// cells for a picture shown whole.
+class SheetCellsTest : public test::ScreenTest {};
+
+TEST_F(SheetCellsTest, EachSheetIsCutAsItsScreenCutsIt) {
+    for (const placeholders::AssetSet* set : placeholders::kAllSets) addPlaceholders(*set);
+    const placeholders::SheetCells cells = placeholders::sheetCells(assets());
+    struct Row {
+        const char* sheet;
+        int width, height;
+    };
+    for (const Row& row : {
+             Row{"gfx/SceneRead01/KupuKupu.png", 75, 75},
+             Row{"gfx/SceneRead03/KuraPisang.png", 280, 415},
+             Row{"gfx/SceneRead06/MonyetEkor.png", 74, 162},
+             Row{"gfx/SceneGameTapTap/Musuh.png", 108, 139},
+             Row{"gfx/SceneGameTapTap/Jopo.png", 108, 139},
+             Row{"gfx/SceneGameLabirin/LabirinCharaDepan.png", 109, 80},
+             Row{"gfx/SceneGameLabirin/LabirinCharaBelakang.png", 109, 80},
+             Row{"gfx/SceneGameLabirin/LabirinCharaKanan.png", 109, 80},
+             Row{"gfx/SceneGameLabirin/LabirinCharaKiri.png", 109, 80},
+             Row{"gfx/TamatTiko.png", 196, 233},
+             Row{"gfx/TamatNenek.png", 303, 345},
+         }) {
+        const auto it = cells.find(row.sheet);
+        ASSERT_NE(it, cells.end()) << row.sheet;
+        EXPECT_EQ(it->second.width, row.width) << row.sheet;
+        EXPECT_EQ(it->second.height, row.height) << row.sheet;
+    }
+    for (const char* whole :
+         {"gfx/SceneGameTapTap/Semak.png", "internal/MoreApps/PanelGameAd.png", "gfx/SceneRead02/GundukanPisang.png"})
+        EXPECT_EQ(cells.count(whole), 0u) << whole;
 }
 
 }  // namespace

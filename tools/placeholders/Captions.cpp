@@ -1,6 +1,7 @@
 // Captions of the pictures a person presses or reads: each button by the screen or the
-// thing it leads to, each letter tile by its letter, each object of spell-the-word by its
-// word, each object of the parental gate by its name.
+// thing it leads to, each picture of words by words of ours, each letter tile by its
+// letter, each object of spell-the-word by its word, each object of the parental gate by
+// its name.
 #include <cctype>
 #include <filesystem>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace placeholders {
 namespace {
 
+// A picture by its name, or by its folder and name where two screens' names are alike.
 struct Caption {
     std::string_view stem;
     std::string_view text;
@@ -25,7 +27,8 @@ constexpr Caption kCaptions[] = {
     {"ButtonNaration1", "Text\noff"},
     {"ButtonNaration2", "Text\non"},
     {"ButtonClose", "Close"},
-    // The hub, its choosers and its exit dialog.
+    // The splash screen, the hub, its choosers and its exit dialog.
+    {"SplashTitle", "Kura-kura\ndan Monyet"},
     {"Title", "Kura-kura dan Monyet"},
     {"ButtonBermain", "Games"},
     {"ButtonCerita", "Pages"},
@@ -35,6 +38,7 @@ constexpr Caption kCaptions[] = {
     {"ButtonMoreStories", "More apps"},
     {"ButtonReview", "Rate us"},
     {"ButtonKeluar", "Exit"},
+    {"TeksReview", "Leaving already?\nIf you liked the book, rate us!"},
     {"TitlePilihHalaman", "Choose a page"},
     {"TitlePilihPermainan", "Choose a game"},
     {"ButtonOtomatis", "Read to me"},
@@ -44,6 +48,8 @@ constexpr Caption kCaptions[] = {
     {"ButtonPermainan3", "Differences"},
     {"ButtonPermainan4", "Maze"},
     // The games and the result screen.
+    {"SceneGameTapTap/Help", "Tap the monkey\nwhen he pops up,\nnot his friend!"},
+    {"SceneGamePerbedaan/Help", "Find the five\ndifferences\nin the right picture!"},
     {"Benar", "Right"},
     {"Salah", "Wrong"},
     {"PoinPlus10", "+10"},
@@ -56,12 +62,14 @@ constexpr Caption kCaptions[] = {
     {"ResultsButtonMenu", "Menu"},
     {"Tamat", "Tamat"},
     // The grown-ups' screens: the gate's names, choices and placed objects agree by number.
+    {"PersetujuanTitle", "For grown-ups: tap\nthe things named, in order"},
     {"PersetujuanButtonUndo", "Undo"},
     {"PersetujuanButtonBuka", "Open"},
     {"ButtonRate", "Rate"},
     {"ButtonMore", "More apps"},
     {"ButtonMail", "Mail"},
     {"ButtonFacebook", "Facebook"},
+    {"SettingDapatkanSticker", "Stickers of\nthe turtle\nand the monkey\nfor your chats"},
     {"SettingButtonUnduhSticker", "Get stickers"},
 };
 
@@ -89,9 +97,11 @@ std::string numberedCaption(const std::string& stem) {
 }  // namespace
 
 std::string captionOf(const std::string& path) {
-    const std::string stem = std::filesystem::path(path).stem().string();
+    const std::filesystem::path file(path);
+    const std::string stem = file.stem().string();
+    const std::string inFolder = (file.parent_path().filename() / stem).string();
     for (const Caption& caption : kCaptions)
-        if (caption.stem == stem) return std::string(caption.text);
+        if (caption.stem == stem || caption.stem == inFolder) return std::string(caption.text);
     return numberedCaption(stem);
 }
 

@@ -58,7 +58,9 @@ constexpr WordColour kWordColours[] = {
     // The result screen's stars, won and not.
     {"gold", {250, 200, 50}},
     {"abu", {175, 175, 175}},
-    // The hub's turtle and monkey, and the monkey the tap game asks for.
+    // The maze's walker, a turtle like the hub's (before "charab": "LabirinCharaBelakang"),
+    // the hub's turtle and monkey, and the monkey the tap game asks for.
+    {"labirinchara", {70, 175, 145}},
     {"charaa", {70, 175, 145}},
     {"charab", {180, 120, 75}},
     {"musuh", {180, 120, 75}},
@@ -66,9 +68,20 @@ constexpr WordColour kWordColours[] = {
 
 // Particle textures: drawn as a star.
 constexpr std::string_view kStars[] = {"gfx/SplashStar.png", "gfx/SceneGamePerbedaan/crystal.png"};
+// Holders the screens keep invisible (the real pictures are clear): drawn clear.
+constexpr std::string_view kClear[] = {"gfx/SceneGameLabirin/trans.png"};
+// In front on purpose, but over tap targets in read-alone mode: the narration panel, its
+// four lines still plain on it, and Home, over an orange of pages 2 and 4.
+constexpr std::string_view kInFrontSeeThrough[] = {"gfx/PanelStory.png", "gfx/ButtonHome.png"};
 
 constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 constexpr uint8_t kSeeThrough = 90;
+constexpr uint8_t kInFrontAlpha = 150;
+
+template <size_t N>
+bool listed(const std::string_view (&list)[N], const std::string& path) {
+    return std::find(std::begin(list), std::end(list), path) != std::end(list);
+}
 
 std::string lowered(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -82,13 +95,26 @@ Rgb colourOf(const std::string& stem, Rgb screenColour) {
     return screenColour;
 }
 
-// Layers as wide as the screen and pictures of a quarter of it or more, but not the panels
-// and dialog boxes, which stand in front on purpose. A JPEG is always opaque.
-bool seeThrough(const std::string& path, int width, int height) {
-    if (path.ends_with(".jpg")) return false;
+// Layers as wide as the screen and pictures of a quarter of it or more, but not the panels,
+// the dialog boxes and the pictures of words, which stand in front on purpose. A JPEG is
+// always opaque.
+uint8_t fillAlpha(const std::string& path, int width, int height, bool words) {
+    if (listed(kInFrontSeeThrough, path)) return kInFrontAlpha;
+    if (path.ends_with(".jpg") || words) return 255;
     const std::string stem = std::filesystem::path(path).stem().string();
-    if (stem.find("Panel") != std::string::npos || stem.find("Dialog") != std::string::npos) return false;
-    return width >= kScreenWidth * 9 / 10 || 4 * width * height >= kScreenWidth * kScreenHeight;
+    if (stem.find("Panel") != std::string::npos || stem.find("Dialog") != std::string::npos) return 255;
+    const bool big = width >= kScreenWidth * 9 / 10 || 4 * width * height >= kScreenWidth * kScreenHeight;
+    return big ? kSeeThrough : 255;
+}
+
+// The cells side by side and row under row, as far as whole cells go; none for a picture
+// shown whole.
+std::vector<PixelBox> framesOf(int width, int height, PixelSize cell) {
+    std::vector<PixelBox> frames;
+    if (cell.width <= 0 || cell.height <= 0) return frames;
+    for (int y = 0; y + cell.height <= height; y += cell.height)
+        for (int x = 0; x + cell.width <= width; x += cell.width) frames.push_back({x, y, cell.width, cell.height});
+    return frames;
 }
 
 // The spots of pair n, on its right-hand picture ("Gambar<n>B"), in that picture's pixels.
@@ -111,14 +137,16 @@ std::vector<PixelBox> differenceMarks(const std::string& stem, int width, int he
 
 }  // namespace
 
-Look lookOf(const std::string& path, int width, int height, Rgb screenColour) {
+Look lookOf(const std::string& path, int width, int height, Rgb screenColour, PixelSize cell) {
     Look look;
     const std::string stem = std::filesystem::path(path).stem().string();
-    look.star = std::find(std::begin(kStars), std::end(kStars), path) != std::end(kStars);
+    look.star = listed(kStars, path);
+    look.clear = listed(kClear, path);
     look.fill = colourOf(stem, screenColour);
-    look.fillAlpha = seeThrough(path, width, height) ? kSeeThrough : 255;
     look.caption = captionOf(path);
+    look.fillAlpha = fillAlpha(path, width, height, !look.caption.empty());
     look.marks = differenceMarks(stem, width, height);
+    look.frames = framesOf(width, height, cell);
     return look;
 }
 

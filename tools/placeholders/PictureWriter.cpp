@@ -179,33 +179,26 @@ void star(Canvas& canvas) {
     }
 }
 
-// Cells of a frame sheet: a picture of a screen's own folder (gfx/Screen/Part.png) as
-// wide as two to twelve squares of its height.
-int frameCount(const std::string& path, int width, int height) {
-    const bool ownFolder = std::count(path.begin(), path.end(), '/') >= 2;
-    if (!ownFolder || height <= 0 || width % height != 0) return 1;
-    const int cells = width / height;
-    return cells >= 2 && cells <= 12 ? cells : 1;
-}
-
 void drawParts(Canvas& canvas, const std::string& path, const Look& look) {
     const int width = canvas.width, height = canvas.height;
     canvas.fill(look.fill, look.fillAlpha);
     for (const PixelBox& box : look.marks) mark(canvas, box);
-    // A sheet's cells are outlined and numbered in their corner; the name and the caption
-    // span the whole, so a picture that only looks like a sheet still reads as one part.
-    const int cells = frameCount(path, width, height);
-    for (int cell = 0; cell < cells; ++cell) {
-        const int x0 = cell * width / cells, x1 = (cell + 1) * width / cells;
-        outline(canvas, x0, 0, x1, height);
-        if (cells > 1) {
-            const int corner = std::max(8, height / 5);
-            writeCentred(canvas, std::to_string(cell + 1), {x0 + kOutline + 2, kOutline + 2, corner, corner}, corner);
-        }
+    const std::string name = std::filesystem::path(path).stem().string();
+    // Each frame of a sheet is a box of its own, numbered in its corner and named, as the
+    // screens show one at a time.
+    for (size_t i = 0; i < look.frames.size(); ++i) {
+        const PixelBox& cell = look.frames[i];
+        outline(canvas, cell.x, cell.y, cell.x + cell.width, cell.y + cell.height);
+        const int corner = std::max(8, cell.height / 5);
+        writeCentred(canvas, std::to_string(i + 1), {cell.x + kOutline + 2, cell.y + kOutline + 2, corner, corner},
+                     corner);
+        writeInCorner(canvas, name, cell);
     }
-    const int name = writeInCorner(canvas, std::filesystem::path(path).stem().string(), {0, 0, width, height});
+    if (!look.frames.empty()) return;
+    outline(canvas, 0, 0, width, height);
+    const int nameRows = writeInCorner(canvas, name, {0, 0, width, height});
     const int margin = 2 * kOutline;
-    writeCentred(canvas, look.caption, {margin, margin, width - 2 * margin, height - 2 * margin - name}, 72);
+    writeCentred(canvas, look.caption, {margin, margin, width - 2 * margin, height - 2 * margin - nameRows}, 72);
 }
 
 }  // namespace
@@ -214,7 +207,7 @@ bool writePicture(const std::string& file, const std::string& path, int width, i
     Canvas canvas{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
     if (look.star)
         star(canvas);
-    else
+    else if (!look.clear)
         drawParts(canvas, path, look);
     if (file.ends_with(".jpg")) return stbi_write_jpg(file.c_str(), width, height, 4, canvas.rgba.data(), 85) != 0;
     return stbi_write_png(file.c_str(), width, height, 4, canvas.rgba.data(), width * 4) != 0;

@@ -1,8 +1,9 @@
 #pragma once
 // A stand-in picture a person can tell apart: filled as its look says, a dark outline,
 // the part's name small in its lower left corner, its caption large in the middle, its
-// marks as dots; a frame sheet of square cells side by side has each cell outlined and
-// numbered in its corner. A star look is a soft star on clear ground and nothing else.
+// marks as dots; a frame sheet has each frame outlined, numbered in its upper left corner
+// and named in its lower left. A star look is a soft star on clear ground and nothing
+// else; a clear look is clear.
 #include <string>
 
 #include "tools/placeholders/PictureLooks.h"

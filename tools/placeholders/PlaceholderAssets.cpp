@@ -40,15 +40,24 @@ Rgb colourOf(const AssetSet& set) {
     return kColours[index % std::size(kColours)];
 }
 
+// A sheet's cell size; none for a picture shown whole, or without the screens' cells.
+PixelSize cellOf(const SheetCells* cells, const std::string& path) {
+    if (!cells) return {};
+    const auto it = cells->find(path);
+    return it == cells->end() ? PixelSize() : it->second;
+}
+
 }  // namespace
 
-bool write(const std::string& root, const AssetSet& set, std::string* error, const Book* book) {
+bool write(const std::string& root, const AssetSet& set, std::string* error, const Book* book,
+           const SheetCells* cells) {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (const Picture& picture : set.pictures) {
         const fs::path file = fs::path(root) / picture.path;
         fs::create_directories(file.parent_path(), ec);
-        const Look look = lookOf(picture.path, picture.width, picture.height, colourOf(set));
+        const Look look = lookOf(picture.path, picture.width, picture.height, colourOf(set),
+                                 cellOf(cells, picture.path));
         if (!writePicture(file.string(), picture.path, picture.width, picture.height, look))
             return fail(error, "cannot write " + file.string());
     }
@@ -72,9 +81,9 @@ bool writeFonts(const std::string& root, std::string* error) {
     return true;
 }
 
-bool writeAll(const std::string& root, std::string* error, const Book* book) {
+bool writeAll(const std::string& root, std::string* error, const Book* book, const SheetCells* cells) {
     for (const AssetSet* set : kAllSets)
-        if (!write(root, *set, error, book)) return false;
+        if (!write(root, *set, error, book, cells)) return false;
     return true;
 }
 

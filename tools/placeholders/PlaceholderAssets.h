@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "tools/placeholders/PictureLooks.h"
 #include "tools/placeholders/SoundWriter.h"
 
 namespace placeholders {
@@ -56,9 +57,12 @@ inline const AssetSet* const kAllSets[] = {
 };
 
 // Writes the set under root (folders made as needed). False, with the reason, at the
-// first file that cannot be written. With a book, the fonts too.
-bool write(const std::string& root, const AssetSet& set, std::string* error = nullptr, const Book* book = nullptr);
-bool writeAll(const std::string& root, std::string* error = nullptr, const Book* book = nullptr);
+// first file that cannot be written. With a book, the fonts too. With the screens' sheet
+// cells, each frame of a sheet is a box of its own; without, every picture is one box.
+bool write(const std::string& root, const AssetSet& set, std::string* error = nullptr, const Book* book = nullptr,
+           const SheetCells* cells = nullptr);
+bool writeAll(const std::string& root, std::string* error = nullptr, const Book* book = nullptr,
+              const SheetCells* cells = nullptr);
 // A stand-in from Debian for each font a screen names, under that name.
 bool writeFonts(const std::string& root, std::string* error = nullptr);
 

@@ -4,9 +4,10 @@
 namespace placeholders {
 namespace {
 
-// Splash: every element has a size; nothing on it is tapped.
+// Splash: every element has a size; nothing on it is tapped. The title stands clear of the
+// mascot (184..484 x 327..627) at its right: 489..759 x 371..571.
 constexpr Picture kSplashPictures[] = {
-    {"gfx/SplashBackground.jpg", 1024, 768}, {"gfx/LogoLumo.png", 100, 80},          {"gfx/SplashTitle.png", 500, 200},
+    {"gfx/SplashBackground.jpg", 1024, 768}, {"gfx/LogoLumo.png", 100, 80},          {"gfx/SplashTitle.png", 270, 200},
     {"gfx/SplashTiko.png", 300, 300},        {"gfx/SplashBar.png", 600, 40},         {"gfx/SplashBarFull.png", 580, 30},
     {"gfx/SplashStar.png", 64, 64},          {"gfx/SplashLumoWorks.jpg", 1024, 768},
 };

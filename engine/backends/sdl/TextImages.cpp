@@ -124,6 +124,9 @@ TextImages::Image TextImages::image(const Label& label) {
     if (result.texture) {
         SDL_UpdateTexture(result.texture, nullptr, pixels.data(), width * 4);
         SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+        // A text is seldom drawn at its picture's exact size (its box is in fractions of a
+        // point): filtered, not picked pixel by pixel, so no column of a letter doubles.
+        SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
     }
     _images[key] = {result, true};
     return result;

@@ -1,26 +1,17 @@
 #include "tools/placeholders/book/PageLines.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
-#include "app/ScreenTable.h"
-#include "engine/base/Ref.h"
 #include "engine/base/Trace.h"
 #include "engine/nodes/Label.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/Director.h"
-#include "services/CustomVar.h"
-#include "services/LumoUserData.h"
-#include "services/screen/Destinations.h"
 #include "story/SceneTamat.h"
 #include "story/StoryPage.h"
+#include "tools/placeholders/book/ScreenRuns.h"
 
 namespace placeholders {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 // Longer than any screen reads before it moves on.
 constexpr double kLongestReading = 60;
 
@@ -46,15 +37,14 @@ public:
     }
     ~Reading() { eng::Trace::setSink({}); }
 
-    // Runs the scene in automatic reading until it leaves; each of the lines gets the time
-    // from its voice's start to the next line's, the last the time to the leaving.
-    void timeLines(eng::Scene* scene, std::map<std::string, ReadLine>& lines) {
-        eng::Director* director = eng::Director::getInstance();
-        director->runWithScene(scene);
-        while (leftAt == 0 && now < kLongestReading) {
-            director->stepFrame(kFrame);
-            now += kFrame;
-        }
+    // Until the screen leaves.
+    bool goOn(double at) {
+        now = at;
+        return leftAt == 0;
+    }
+    // Each of the lines gets the time from its voice's start to the next line's, the last
+    // the time to the leaving.
+    void timeLines(std::map<std::string, ReadLine>& lines) {
         std::erase_if(starts, [&lines](const auto& start) { return !lines.count(start.first); });
         for (size_t i = 0; i < starts.size(); ++i)
             lines[starts[i].first].slot = (i + 1 < starts.size() ? starts[i + 1].second : leftAt) - starts[i].second;
@@ -82,33 +72,17 @@ std::map<std::string, ReadLine> linesOf(eng::Scene* scene, int page) {
 }  // namespace
 
 std::map<std::string, ReadLine> pageLines(const std::string& root) {
-    namespace fs = std::filesystem;
-    auto& files = eng::FileUtils::getInstance();
-    files.setSearchPath(fs::absolute(root).string());
-    // Whatever the screens store goes to a folder of its own, removed after.
-    const fs::path scratch = fs::absolute(root) / ".page-lines";
-    std::error_code ec;
-    fs::create_directories(scratch, ec);
-    files.setWritablePath(scratch.string() + "/");
-    eng::UserDefault::reload();
-    LumoUserData::init();
-    CustomVar::autoPlay = true;
-    CustomVar::playVoice = true;
-    Destinations::install(screenTable());
-
+    ScreenRuns screens(root);
     std::map<std::string, ReadLine> all;
     for (int page = 0; page <= Destinations::kPageCount; ++page) {
-        const Destination screen = page == 0 ? Destination::Ending : Destinations::page(page);
         Reading reading;
-        eng::Scene* scene = Destinations::exists(screen) ? Destinations::scene(screen) : nullptr;
-        if (!scene) continue;
-        std::map<std::string, ReadLine> lines = linesOf(scene, page);
-        reading.timeLines(scene, lines);
+        std::map<std::string, ReadLine> lines;
+        screens.run(
+            page == 0 ? Destination::Ending : Destinations::page(page), kLongestReading,
+            [&](eng::Scene* scene) { lines = linesOf(scene, page); }, [&](double now) { return reading.goOn(now); });
+        reading.timeLines(lines);
         all.merge(lines);
-        eng::Director::getInstance()->reset();
-        eng::AutoreleasePool::drain();
     }
-    fs::remove_all(scratch, ec);
     return all;
 }
 
