@@ -12,7 +12,7 @@
 #include "services/LumoAudio.h"
 #include "services/LumoUserData.h"
 #include "services/PlayEffect.h"
-#include "tests/platform/TraceRecorder.h"
+#include "tests/engine/platform/TraceRecorder.h"
 #include "tests/services/ServicesTest.h"
 #include "tests/services/WrappersJavaTest.h"
 #include "tests/support/EngineTest.h"

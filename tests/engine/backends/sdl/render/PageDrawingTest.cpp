@@ -14,7 +14,7 @@
 #include "engine/nodes/Texture2D.h"
 #include "services/CustomVar.h"
 #include "story/StoryPageLayout.h"
-#include "tests/render/DrawingTest.h"
+#include "tests/engine/backends/sdl/render/DrawingTest.h"
 #include "tests/story/StoryPageTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tests/platform/TempFolders.h"
+#include "tests/engine/platform/TempFolders.h"
 
 using eng::FileUtils;
 

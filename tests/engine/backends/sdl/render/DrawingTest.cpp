@@ -1,4 +1,4 @@
-#include "tests/render/DrawingTest.h"
+#include "tests/engine/backends/sdl/render/DrawingTest.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/platform/DurableFile.h"
-#include "tests/platform/TempFolders.h"
+#include "tests/engine/platform/TempFolders.h"
 
 namespace {
 

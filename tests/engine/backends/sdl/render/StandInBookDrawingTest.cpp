@@ -19,7 +19,7 @@
 #include "services/screen/Destinations.h"
 #include "story/SceneTamat.h"
 #include "story/StoryPage.h"
-#include "tests/render/DrawingTest.h"
+#include "tests/engine/backends/sdl/render/DrawingTest.h"
 #include "tests/support/app/ScreenTest.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "tests/render/DrawingTest.h"
+#include "tests/engine/backends/sdl/render/DrawingTest.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fixtures/Fixtures.h"
 

@@ -12,7 +12,7 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/WebView.h"
 #include "engine/scene/Scene.h"
-#include "tests/render/DrawingTest.h"
+#include "tests/engine/backends/sdl/render/DrawingTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

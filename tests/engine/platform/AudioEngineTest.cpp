@@ -9,7 +9,7 @@
 
 #include "engine/backends/headless/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
-#include "tests/platform/TraceRecorder.h"
+#include "tests/engine/platform/TraceRecorder.h"
 
 using eng::AudioEngine;
 using eng::EffectState;

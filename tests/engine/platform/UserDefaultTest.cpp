@@ -5,7 +5,7 @@
 
 #include "engine/base/Trace.h"
 #include "engine/platform/DurableFile.h"
-#include "tests/platform/TempFolders.h"
+#include "tests/engine/platform/TempFolders.h"
 #include "tests/support/CaseName.h"
 
 using eng::UserDefault;

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/backends/headless/RecordingMessageBox.h"
-#include "tests/platform/TraceRecorder.h"
+#include "tests/engine/platform/TraceRecorder.h"
 
 namespace {
 
