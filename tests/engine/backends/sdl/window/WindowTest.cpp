@@ -107,28 +107,28 @@ protected:
 };
 
 TEST_F(WindowTest, TheMouseIsAFingerInDesignPoints) {
-    std::vector<std::pair<char, eng::Vec2>> seen;
+    std::vector<std::pair<char, eng::Vec2>> touched;
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
-        seen.push_back({'b', t->getLocation()});
+        touched.push_back({'b', t->getLocation()});
         return true;
     };
-    listener->onTouchMoved = [&](eng::Touch* t, eng::Event*) { seen.push_back({'m', t->getLocation()}); };
-    listener->onTouchEnded = [&](eng::Touch* t, eng::Event*) { seen.push_back({'e', t->getLocation()}); };
+    listener->onTouchMoved = [&](eng::Touch* t, eng::Event*) { touched.push_back({'m', t->getLocation()}); };
+    listener->onTouchEnded = [&](eng::Touch* t, eng::Event*) { touched.push_back({'e', t->getLocation()}); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
     push(mouse(SDL_MOUSEMOTION, 10, 10));  // no button down: nothing
     push(mouse(SDL_MOUSEBUTTONDOWN, 400, 300));
     push(mouse(SDL_MOUSEMOTION, 0, 600));
     push(mouse(SDL_MOUSEBUTTONUP, 0, 600));
     window->pollEvents();
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].first, 'b');
-    EXPECT_NEAR(seen[0].second.x, 512, 1);
-    EXPECT_NEAR(seen[0].second.y, 384, 1);
-    EXPECT_EQ(seen[1].first, 'm');
-    EXPECT_EQ(seen[2].first, 'e');
-    EXPECT_NEAR(seen[2].second.x, 0, 1);
-    EXPECT_NEAR(seen[2].second.y, 0, 1);
+    ASSERT_EQ(touched.size(), 3u);
+    EXPECT_EQ(touched[0].first, 'b');
+    EXPECT_NEAR(touched[0].second.x, 512, 1);
+    EXPECT_NEAR(touched[0].second.y, 384, 1);
+    EXPECT_EQ(touched[1].first, 'm');
+    EXPECT_EQ(touched[2].first, 'e');
+    EXPECT_NEAR(touched[2].second.x, 0, 1);
+    EXPECT_NEAR(touched[2].second.y, 0, 1);
 }
 
 TEST_F(WindowTest, EscapeAndBackspaceAreTheBackKey) {
