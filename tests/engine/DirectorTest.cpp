@@ -28,6 +28,7 @@ using test::EngineTest;
 class JournalLayer : public eng::Layer {
 public:
     JournalLayer(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(journal) {}
+    std::string screenName() const override { return "JournalLayer"; }
     void onEnter() override {
         eng::Layer::onEnter();
         _journal.push_back(_name + " enter");

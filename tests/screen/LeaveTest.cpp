@@ -17,13 +17,23 @@ using test::ScreenTest;
 
 class LeavingScreen : public Screen {
 public:
+    std::string screenName() const override { return "LeavingScreen"; }
     using Screen::isSilent;
     using Screen::leave;
     using Screen::playSound;
 
 private:
+    std::string analyticsName() const override { return {}; }
     void build() override {}
 };
+
+// A screen's sound takes its gain as LumoAudio::playEffect does: a flag there does not compile.
+template <typename Gain, typename... Rest>
+concept SoundsAtGain = requires(const LeavingScreen& screen, Gain gain, Rest... rest) {
+    screen.playSound(kTouchSound, gain, rest...);
+};
+static_assert(SoundsAtGain<float> && SoundsAtGain<int> && SoundsAtGain<float, bool>);
+static_assert(!SoundsAtGain<bool> && !SoundsAtGain<bool, bool>);
 
 class LeaveTest : public ScreenTest {
 protected:
