@@ -52,9 +52,10 @@ protected:
     bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
     // The way out: the closing's steps in their order, then silence, then the next screen
-    // through the passage (none, with the map's log line, for a screen not built yet).
-    // Only the first leave acts.
-    void leave(Destination to, const Passage& by, const Closing& closing = {});
+    // through the passage. Only the first leave acts. Toward a screen not built yet nothing
+    // happens but the map's log line: no step runs, and the way out is given back, so the
+    // screen stays as it was and answers as before. True when the screen leaves.
+    bool leave(Destination to, const Passage& by, const Closing& closing = {});
     // From then on the screen plays nothing.
     bool isSilent() const { return state == State::Silent; }
 
