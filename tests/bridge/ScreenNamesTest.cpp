@@ -2,6 +2,7 @@
 // the analytics layer gets the same one, but for the ending (reported with its reading
 // mode), spell the word (reported in its own spelling), and the splash and the exit
 // screen, which report nothing.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct NamedScreen {
     Destinations::Factory scene;
     const char* reported;  // null: nothing
 };
+void PrintTo(const NamedScreen& screen, std::ostream* out) { *out << screen.traced; }
 
 Destinations::Factory rowOf(Destination screen) { return screenTable()[static_cast<std::size_t>(screen)]; }
 

@@ -1,6 +1,7 @@
 // A way out toward a screen not built yet, on every kind of screen: nothing of its closing
 // happens, the map says why in one line, and the screen stays as it was and answers as
 // before, so the same way out leaves once the screen it leads to is there.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct KindOfScreen {
     std::vector<const placeholders::AssetSet*> assets;
     const char* name;  // as the trace shows it
 };
+void PrintTo(const KindOfScreen& kind, std::ostream* out) { *out << kind.label; }
 
 class WayToAScreenNotBuiltTest : public test::ScreenTest, public testing::WithParamInterface<KindOfScreen> {};
 
