@@ -1,4 +1,4 @@
-// The node tree's own rules: entering resumes a paused node, and misuse is logged.
+// The node tree's own rules: misuse is logged in one line and changes nothing.
 #include <functional>
 
 #include "engine/actions/Actions.h"
