@@ -28,11 +28,14 @@ public:
     static constexpr int kToMenu = 0;
     static constexpr int kToResult = 1;
 
+    std::string screenName() const final { return rules.screenName; }
+
 protected:
     struct Rules {
-        const char* screenName;  // as reported when the game is built
-        int number;              // GlobalVar::resultsGame's numbering
-        int seconds;             // the countdown's start
+        const char* screenName;              // as the trace shows the game
+        const char* reportedName = nullptr;  // when the game is reported by another name
+        int number;                          // GlobalVar::resultsGame's numbering
+        int seconds;                         // the countdown's start
         StarLadder ladder;
         Passage toResult;  // the game's own tiled fade
         const char* tickSound = "sfx/timetick";
@@ -67,7 +70,7 @@ protected:
     eng::Label* scoreLabel = nullptr;
 
 private:
-    std::string analyticsName() const final { return rules.screenName; }
+    std::string analyticsName() const final { return rules.reportedName ? rules.reportedName : rules.screenName; }
     void build() final;
     void addHomeButton();
     void handOverResult() const;

@@ -31,7 +31,8 @@ eng::Rect slotRect(int i) { return {308.0f + 79.0f * static_cast<float>(i), 300,
 eng::Scene* SceneGameTebakKata::scene() { return sceneWithScreen<SceneGameTebakKata>(); }
 
 SceneGameTebakKata::SceneGameTebakKata()
-    : GameScreen({.screenName = "SceneGameTebakkata",
+    : GameScreen({.screenName = "SceneGameTebakKata",
+                  .reportedName = "SceneGameTebakkata",
                   .number = 1,
                   .seconds = kSeconds,
                   .ladder = kStarLadder,

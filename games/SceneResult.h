@@ -20,7 +20,7 @@ class Touch;
 class SceneResult : public Screen {
 public:
     static eng::Scene* scene();
-    std::string analyticsName() const override { return "SceneResult"; }
+    std::string screenName() const override { return "SceneResult"; }
     void build() override;
 
     // The two buttons, each only at its full size; always claimed.

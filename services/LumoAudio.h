@@ -7,6 +7,7 @@
 // same name in the voice folder (resource root + "sfx/voices_id" + the part after
 // "sfx"). Neither present: "path/format SALAH!" is logged and nothing happens. With
 // `direct` the name + ".ogg" goes to the player as it is, whatever the switch says.
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     // The player's effect id, or -1 when nothing was played (missing file, "EFFECT" off).
     static int playEffect(const std::string& name, float gain = 1.0f, bool loop = false, bool direct = false);
+    // A flag where the gain goes would play at full gain without looping (the free
+    // playEffect takes the loop second): playEffect("x", true) does not compile.
+    static int playEffect(const std::string& name, std::same_as<bool> auto gain, auto... rest) = delete;
     static int playVoice(const std::string& name, bool direct = false);
     static void preloadEffect(const std::string& name, bool direct = false);
     static void unloadEffect(const std::string& name, bool direct = false);

@@ -14,6 +14,7 @@ class Touch;
 class SceneBye : public Screen {
 public:
     static eng::Scene* scene();
+    std::string screenName() const override { return "SceneBye"; }
     void build() override;
 
     // Claimed, so nothing under the screen sees it; nothing else.
@@ -23,5 +24,8 @@ public:
     void exitApp();
 
 private:
+    // Reports nothing.
+    std::string analyticsName() const override { return {}; }
+
     eng::Sprite* mascot = nullptr;
 };

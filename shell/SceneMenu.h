@@ -36,7 +36,7 @@ class Touch;
 class SceneMenu : public Screen {
 public:
     static eng::Scene* scene();
-    std::string analyticsName() const override { return "SceneMenu"; }
+    std::string screenName() const override { return "SceneMenu"; }
     void build() override;
 
     // Claimed unless the hub is frozen; the active panel's buttons are tested in order.

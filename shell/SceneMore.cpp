@@ -140,12 +140,13 @@ void SceneMore::showLoading(bool loading) {
     webView->setVisible(!loading);
 }
 
-// The native view goes at once, before the fade.
 void SceneMore::buttonCloseCb(eng::Ref*) {
     if (!takeWayOut()) return;
     playSound(kTouchSound);
-    webView->removeFromParent();
     finish();
 }
 
-void SceneMore::finish() { leave(Destination::Menu, Passage::fade(kFadeToMenu)); }
+// The native view goes at once, before the fade.
+void SceneMore::finish() {
+    leave(Destination::Menu, Passage::fade(kFadeToMenu), {then([this] { webView->removeFromParent(); })});
+}

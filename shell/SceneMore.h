@@ -25,7 +25,7 @@ public:
     // By GlobalVar::language: 0 the Indonesian brand page, 1 the English one, any other
     // value the second brand's page.
     static std::string pageFor(int language);
-    std::string analyticsName() const override { return "SceneMore"; }
+    std::string screenName() const override { return "SceneMore"; }
     void build() override;
     ~SceneMore() override;
 

@@ -112,9 +112,11 @@ void ScenePersetujuan::playClosing() {
 }
 
 // The music plays on; the press sounds over the fade, after the gate's effects have stopped.
+// Toward a screen not built yet the gate stays and answers again.
 void ScenePersetujuan::afterClosing() {
-    leave(closeTarget == kToSettings ? Destination::Settings : Destination::Menu, Passage::fade(kFadeOut),
-          {kStopActions, kStopEffects, then([this] { playSound(kTouchSound); })});
+    if (!leave(closeTarget == kToSettings ? Destination::Settings : Destination::Menu, Passage::fade(kFadeOut),
+               {kStopActions, kStopEffects, then([this] { playSound(kTouchSound); })}))
+        unfreeze();
 }
 
 void ScenePersetujuan::showOpenButton(bool shown) {

@@ -32,7 +32,7 @@ public:
     // The first two always differ; the third is drawn once, on its own, and may repeat
     // either of them.
     static Objects drawTargets();
-    std::string analyticsName() const override { return "ScenePersetujuan"; }
+    std::string screenName() const override { return "ScenePersetujuan"; }
     void build() override;
 
     // Claimed unless the gate is frozen. A choice's press leaves the gate unfrozen, so

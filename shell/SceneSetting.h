@@ -22,7 +22,7 @@ class Touch;
 class SceneSetting : public Screen {
 public:
     static eng::Scene* scene();
-    std::string analyticsName() const override { return "SceneSetting"; }
+    std::string screenName() const override { return "SceneSetting"; }
     void build() override;
 
     // Claimed while the panel takes presses; the menu above the layer sees them first.

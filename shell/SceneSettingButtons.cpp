@@ -84,7 +84,8 @@ void SceneSetting::playClosing() {
     runAction(afterDelay(kUntilClosing, [this] { afterClosing(); }));
 }
 
-// The music plays on into the hub.
+// The music plays on into the hub. Toward a hub not built yet the panel stays and answers again.
 void SceneSetting::afterClosing() {
-    if (closeTarget == kToMenu) leave(Destination::Menu, Passage::fade(kFadeToMenu), {kStopActions, kStopEffects});
+    if (closeTarget == kToMenu && !leave(Destination::Menu, Passage::fade(kFadeToMenu), {kStopActions, kStopEffects}))
+        isFreeze = false;
 }

@@ -17,6 +17,7 @@ class Touch;
 class SceneSplash : public Screen {
 public:
     static eng::Scene* scene();
+    std::string screenName() const override { return "SceneSplash"; }
     void build() override;
 
     // Claimed (and so swallowed) during the logo screen, not after; nothing else.
@@ -30,6 +31,8 @@ public:
     void afterClosing();
 
 private:
+    // Reports nothing.
+    std::string analyticsName() const override { return {}; }
     void addPictures();
 
     bool isFreeze = false;

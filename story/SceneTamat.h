@@ -17,6 +17,8 @@ class SceneTamat : public Screen {
 public:
     static eng::Scene* scene();
 
+    std::string screenName() const override { return "SceneTamat"; }
+    // Reported with the reading mode.
     std::string analyticsName() const override;
     void build() override;
 

@@ -15,7 +15,7 @@
 
 using namespace StoryPageLayout;
 
-std::string StoryPage::analyticsName() const {
+std::string StoryPage::screenName() const {
     char screen[16];
     std::snprintf(screen, sizeof screen, "SceneRead%02d", params.number);
     return screen;

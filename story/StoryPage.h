@@ -62,7 +62,7 @@ public:
 
     enum class CloseTarget { Home, Previous, Next };
 
-    std::string analyticsName() const override;
+    std::string screenName() const override;
     void build() override;
 
     // Input, as every screen takes it. In automatic reading the page does not take the

@@ -48,9 +48,7 @@ void StoryPage::afterClosing() {
     }
 }
 
-// Automatic reading past the last page built so far goes home.
 void StoryPage::leaveBy(const Exit& exit, bool backwards) {
-    if (!Destinations::exists(exit.to)) return leaveBy({Destination::Menu, Way::Fade}, false);
     const Passage passage = exit.way == Way::PageTurn ? Passage::pageTurn(kTransitionDuration, backwards)
                                                       : Passage::fade(kTransitionDuration);
     // The next page reads aloud in automatic reading, whatever the switch said here.

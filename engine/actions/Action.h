@@ -23,8 +23,6 @@ public:
         return isDone();
     }
 
-    Node* getTarget() const { return _target; }
-    Node* getOriginalTarget() const { return _originalTarget; }
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
@@ -38,7 +36,6 @@ public:
 
 protected:
     Node* _target = nullptr;
-    Node* _originalTarget = nullptr;
     int _tag = INVALID_TAG;
 
 private:

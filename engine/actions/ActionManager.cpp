@@ -49,19 +49,13 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!_updating) compact();
 }
 
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const auto& e : _entries)
-        if (e.target == target && !e.removed && e.action->getTag() == tag) return e.action;
-    return nullptr;
-}
-
 void ActionManager::update(float dt) {
     _updating = true;
     // Actions started during this frame wait for the next one.
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& e = _entries[i];
-        if (e.removed || e.target->isPausedForUpdates()) continue;
+        if (e.removed || !e.target->isRunning()) continue;
         Action* action = e.action;
         if (!e.started) {
             e.started = true;

@@ -19,9 +19,8 @@ public:
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
-    Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActions() const { return _live; }
-    // Actions of nodes that are not running, or paused, wait.
+    // Actions of nodes that are not running wait.
     void update(float dt);
     // Drops everything (the director's reset between runs).
     void clear();

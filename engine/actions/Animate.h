@@ -13,7 +13,6 @@ class Animate : public ActionInterval {
 public:
     // Null without an animation.
     static Animate* create(Animation* animation);
-    Animation* getAnimation() const { return _animation.get(); }
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -111,8 +111,6 @@ void Sequence::moveOn(double now) {
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) { return createFrom(actions); }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createFrom(actions); }
-
 Spawn* Spawn::createFrom(std::span<FiniteTimeAction* const> actions) {
     std::vector<Part> parts;
     parts.reserve(actions.size());

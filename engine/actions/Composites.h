@@ -47,7 +47,6 @@ private:
 class Spawn : public ActionInterval {
 public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
-    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     ~Spawn() override;
     void startWithTarget(Node* target) override;
     void stop() override;

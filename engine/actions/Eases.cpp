@@ -87,12 +87,6 @@ EaseSineOut* EaseSineOut::create(ActionInterval* action) {
 
 float EaseSineOut::ease(float t) const { return std::sin(t * std::numbers::pi_v<float> / 2); }
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    return action ? autoreleased(new EaseIn(action, rate)) : nullptr;
-}
-
-float EaseIn::ease(float t) const { return std::pow(t, _rate); }
-
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     return action ? autoreleased(new EaseOut(action, rate)) : nullptr;
 }

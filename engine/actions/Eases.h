@@ -12,7 +12,6 @@ public:
     void stop() override;
     void cancel() override;
     void update(float t) override;
-    ActionInterval* getInnerAction() const { return _inner; }
 
 protected:
     explicit ActionEase(ActionInterval* inner);
@@ -70,19 +69,6 @@ protected:
 
 private:
     using ActionEase::ActionEase;
-};
-
-// t^rate.
-class EaseIn : public ActionEase {
-public:
-    static EaseIn* create(ActionInterval* action, float rate);
-
-protected:
-    float ease(float t) const override;
-
-private:
-    EaseIn(ActionInterval* action, float rate) : ActionEase(action), _rate(rate) {}
-    float _rate;
 };
 
 // t^(1/rate): with a rate below 1 it starts slowly, above 1 it starts fast.

@@ -80,17 +80,6 @@ void ScaleTo::update(float t) {
     _target->setScale(scale.x, scale.y);
 }
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
-
-ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    return autoreleased(new ScaleBy(duration, factorX, factorY));
-}
-
-void ScaleBy::startWithTarget(Node* target) {
-    ScaleTo::startWithTarget(target);
-    _end = {_start.x * _factor.x, _start.y * _factor.y};
-}
-
 // --- rotation ---
 
 RotateBy* RotateBy::create(float duration, float degrees) { return autoreleased(new RotateBy(duration, degrees)); }
@@ -119,8 +108,6 @@ void RotateTo::startWithTarget(Node* target) {
 void RotateTo::update(float t) { _target->setRotation(_start + _turn * t); }
 
 // --- appearance ---
-
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return autoreleased(new FadeTo(duration, opacity)); }
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

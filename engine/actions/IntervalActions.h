@@ -87,23 +87,10 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+private:
     ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), _end(scaleX, scaleY) {}
     Vec2 _start;
     Vec2 _end;
-};
-
-// Multiplies the scale the node has when the action starts.
-class ScaleBy : public ScaleTo {
-public:
-    static ScaleBy* create(float duration, float factor);
-    static ScaleBy* create(float duration, float factorX, float factorY);
-    void startWithTarget(Node* target) override;
-
-private:
-    ScaleBy(float duration, float factorX, float factorY)
-        : ScaleTo(duration, factorX, factorY), _factor(factorX, factorY) {}
-    Vec2 _factor;
 };
 
 // Degrees, clockwise, like Node::setRotation.
@@ -137,7 +124,6 @@ private:
 // From the opacity the node has when the action starts.
 class FadeTo : public ActionInterval {
 public:
-    static FadeTo* create(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

@@ -76,7 +76,6 @@ struct Rect {
 struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    static constexpr AffineTransform identity() { return {}; }
     constexpr Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after other: first other, then this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {

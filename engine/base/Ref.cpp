@@ -32,6 +32,4 @@ void AutoreleasePool::drain() {
     spare = std::move(batch);
 }
 
-size_t AutoreleasePool::pending() { return pool().size(); }
-
 }  // namespace eng

@@ -31,7 +31,6 @@ public:
     static void add(Ref* object);
     // Releases everything added so far; objects added while draining wait for the next drain.
     static void drain();
-    static size_t pending();
 };
 
 // Holds one reference for its lifetime.

@@ -28,9 +28,4 @@ void Trace::setSink(Sink s) {
     sink() = std::move(s);
 }
 
-bool Trace::active() {
-    std::lock_guard<std::mutex> lock(traceMutex());
-    return static_cast<bool>(sink());
-}
-
 }  // namespace eng

@@ -20,7 +20,6 @@ public:
     static void emit(const std::string& event, TraceFields fields = {});
     // One sink at a time; an empty function removes it.
     static void setSink(Sink sink);
-    static bool active();
 };
 
 }  // namespace eng

@@ -125,7 +125,6 @@ bool EventDispatcher::touchBegan(int id, const Vec2& location, const Vec2& locat
     Event event;
     for (auto* l : held.items) {
         if (!live(l) || !l->onTouchBegan) continue;
-        event._currentTarget = l->_node;
         Touch* touch = _touches.count(id) ? _touches[id].touch : nullptr;
         if (!touch) return false;
         bool claimed = l->onTouchBegan(touch, &event);
@@ -135,7 +134,6 @@ bool EventDispatcher::touchBegan(int id, const Vec2& location, const Vec2& locat
             it->second.claimers.push_back(l);
             if (l->isSwallowTouches()) break;
         }
-        if (event.isStopped()) break;
     }
     auto it = _touches.find(id);
     const bool taken = it != _touches.end() && !it->second.claimers.empty();
@@ -169,12 +167,10 @@ void EventDispatcher::forward(int id, Phase phase, const Vec2& location, const V
     Event event;
     for (auto* l : held.items) {
         if (!live(l)) continue;
-        event._currentTarget = l->_node;
         auto& handler = phase == Phase::Moved   ? l->onTouchMoved
                         : phase == Phase::Ended ? l->onTouchEnded
                                                 : l->onTouchCancelled;
         if (handler) handler(touch, &event);
-        if (event.isStopped()) break;
     }
     if (phase != Phase::Moved) releaseTouch(id);
 }
@@ -197,9 +193,7 @@ void EventDispatcher::dispatchKey(KeyCode key, KeyHandler EventListenerKeyboard:
     for (auto* l : held.items) {
         auto& callback = l->*handler;
         if (!live(l) || !callback) continue;
-        event._currentTarget = l->_node;
         callback(key, &event);
-        if (event.isStopped()) break;
     }
 }
 

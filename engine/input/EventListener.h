@@ -17,8 +17,6 @@ class EventListener : public Ref {
 public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
-    Node* getNode() const { return _node; }
-    int getFixedPriority() const { return _fixedPriority; }
 
 protected:
     friend class EventDispatcher;
@@ -53,17 +51,7 @@ public:
     std::function<void(KeyCode, Event*)> onKeyReleased;
 };
 
-// What a handler receives beside the touch or key; stopPropagation ends the dispatch.
-class Event {
-public:
-    void stopPropagation() { _stopped = true; }
-    bool isStopped() const { return _stopped; }
-    Node* getCurrentTarget() const { return _currentTarget; }
-
-private:
-    friend class EventDispatcher;
-    bool _stopped = false;
-    Node* _currentTarget = nullptr;
-};
+// What a handler receives beside the touch or key; the screens read nothing of it.
+class Event {};
 
 }  // namespace eng

@@ -8,14 +8,12 @@ namespace eng {
 class Touch {
 public:
     Touch(int id, const Vec2& location, const Vec2& locationInView)
-        : _id(id), _location(location), _previous(location), _start(location), _locationInView(locationInView) {}
+        : _id(id), _location(location), _previous(location), _locationInView(locationInView) {}
 
     int getID() const { return _id; }
     Vec2 getLocation() const { return _location; }
     Vec2 getPreviousLocation() const { return _previous; }
-    Vec2 getStartLocation() const { return _start; }
     Vec2 getLocationInView() const { return _locationInView; }
-    Vec2 getDelta() const { return _location - _previous; }
     void moveTo(const Vec2& location, const Vec2& locationInView) {
         _previous = _location;
         _location = location;
@@ -24,7 +22,7 @@ public:
 
 private:
     int _id;
-    Vec2 _location, _previous, _start, _locationInView;
+    Vec2 _location, _previous, _locationInView;
 };
 
 }  // namespace eng

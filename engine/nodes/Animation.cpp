@@ -23,15 +23,6 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return a;
 }
 
-Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
-    Animation* a = create();
-    for (AnimationFrame* frame : frames)
-        if (frame) a->_frames.emplace_back(frame);
-    a->setDelayPerUnit(delayPerUnit);
-    a->setLoops(loops);
-    return a;
-}
-
 void Animation::addSpriteFrame(SpriteFrame* frame) { _frames.emplace_back(AnimationFrame::create(frame, 1)); }
 
 float Animation::getTotalDelayUnits() const {

@@ -28,12 +28,10 @@ public:
     // One delay unit per frame.
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0,
                                              unsigned loops = 1);
-    static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops = 1);
 
     void addSpriteFrame(SpriteFrame* frame);
     const std::vector<RefPtr<AnimationFrame>>& getFrames() const { return _frames; }
     void setDelayPerUnit(float seconds) { _delayPerUnit = seconds > 0 ? seconds : 0; }
-    float getDelayPerUnit() const { return _delayPerUnit; }
     void setLoops(unsigned loops) { _loops = loops; }
     unsigned getLoops() const { return _loops; }
     float getTotalDelayUnits() const;

@@ -56,9 +56,7 @@ public:
         _hAlignment = h;
         _vAlignment = v;
     }
-    void setHorizontalAlignment(TextHAlignment h) { _hAlignment = h; }
     TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
-    void setVerticalAlignment(TextVAlignment v) { _vAlignment = v; }
     TextVAlignment getVerticalAlignment() const { return _vAlignment; }
     void setTextColor(const Color4B& color) { _textColor = color; }
     const Color4B& getTextColor() const { return _textColor; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/nodes/Node.h"
 
 namespace eng {
@@ -8,6 +10,9 @@ class Layer : public Node {
 public:
     static Layer* create();
     bool init() override;
+    // The name of the screen this layer is, as the trace gives it when its scene enters;
+    // empty for a layer that is no screen.
+    virtual std::string screenName() const { return {}; }
 };
 
 // A layer filled with one colour.

@@ -2,12 +2,6 @@
 
 namespace eng {
 
-MenuItem* MenuItem::create(Callback callback) {
-    MenuItem* item = createNode<MenuItem>();
-    item->setCallback(std::move(callback));
-    return item;
-}
-
 bool MenuItem::init() {
     setAnchorPoint({0.5f, 0.5f});
     setCascadeColorEnabled(true);

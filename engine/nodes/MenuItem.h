@@ -11,7 +11,6 @@ class MenuItem : public Node {
 public:
     using Callback = std::function<void(Ref* sender)>;
 
-    static MenuItem* create(Callback callback = {});
     bool init() override;
     void setCallback(Callback callback) { _callback = std::move(callback); }
 

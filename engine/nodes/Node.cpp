@@ -8,9 +8,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
 namespace eng {
@@ -99,8 +97,6 @@ void Node::detachChild(Node* child, bool cleanup) {
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
-void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
-
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(_children);
@@ -115,13 +111,6 @@ Node* Node::getChildByTag(int tag) const {
     if (tag == INVALID_TAG) return nullptr;
     for (Node* child : _children)
         if (child->_tag == tag) return child;
-    return nullptr;
-}
-
-Node* Node::getChildByName(const std::string& name) const {
-    if (name.empty()) return nullptr;
-    for (Node* child : _children)
-        if (child->_name == name) return child;
     return nullptr;
 }
 
@@ -151,12 +140,6 @@ void Node::sortChildren() {
         return a->_orderOfArrival < b->_orderOfArrival;
     });
     _childrenNeedSort = false;
-}
-
-Scene* Node::getScene() const {
-    const Node* node = this;
-    while (node->_parent) node = node->_parent;
-    return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
 // --- transform ---
@@ -190,21 +173,7 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
-
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
-
-Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
-    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
-}
-
-Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
-    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
-}
-
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, _contentSize.width, _contentSize.height));
@@ -268,10 +237,8 @@ void Node::forEachChildSafely(Fn&& fn) {
     }
 }
 
-// Entering resumes a paused node, as the header says: a node taken off and put back runs on.
 void Node::onEnter() {
     _running = true;
-    _paused = false;
     forEachChildSafely([](Node* child) {
         if (!child->_running) child->onEnter();
     });
@@ -317,10 +284,6 @@ void Node::stopActionByTag(int tag) {
     if (_actionCount) Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
 }
 
-Action* Node::getActionByTag(int tag) const {
-    return _actionCount ? Director::getInstance()->getActionManager()->getActionByTag(tag, this) : nullptr;
-}
-
 size_t Node::getNumberOfRunningActions() const { return _actionCount; }
 
 // --- timers ---
@@ -349,12 +312,6 @@ void Node::scheduleUpdate() {
     Director::getInstance()->getScheduler()->schedule(
         this, [this](float dt) { update(dt); }, 0, REPEAT_FOREVER, 0, "__update");
 }
-
-void Node::unscheduleUpdate() { unschedule("__update"); }
-
-void Node::pause() { _paused = true; }
-
-void Node::resume() { _paused = false; }
 
 void Node::visit(std::vector<const Node*>& drawn) const {
     if (!_visible) return;

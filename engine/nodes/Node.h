@@ -14,8 +14,6 @@
 namespace eng {
 
 class Action;
-class Scene;
-class Touch;
 
 class Node : public Ref {
 public:
@@ -32,13 +30,10 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
-    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
     template <typename T>
     T getChildByTag(int tag) const {
         return dynamic_cast<T>(getChildByTag(tag));
@@ -51,13 +46,11 @@ public:
     int getLocalZOrder() const { return _localZOrder; }
     // Children in drawing order (z, then arrival).
     void sortChildren();
-    Scene* getScene() const;
 
     // Transform.
     virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return _position; }
-    void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
     void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
     float getPositionX() const { return _position.x; }
     float getPositionY() const { return _position.y; }
@@ -72,7 +65,6 @@ public:
         _scaleY = scaleY;
     }
     void setScaleX(float s) { _scaleX = s; }
-    void setScaleY(float s) { _scaleY = s; }
     // The x scale; callers that use one scale keep both equal.
     float getScale() const { return _scaleX; }
     float getScaleX() const { return _scaleX; }
@@ -81,16 +73,10 @@ public:
     void setRotation(float degrees) { _rotation = degrees; }
     float getRotation() const { return _rotation; }
     void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
-    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
 
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
-    AffineTransform getWorldToNodeTransform() const;
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
-    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
-    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
-    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     // The content rectangle under this node's own transform, in the parent's space.
     virtual Rect getBoundingBox() const;
 
@@ -131,7 +117,6 @@ public:
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
-    Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
     // Timers. The first tick comes one interval after scheduling (after delay when given);
@@ -146,14 +131,7 @@ public:
     void unscheduleAllCallbacks();
     // Calls update(dt) every frame while running.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float dt) {}
-
-    // Pauses this node's actions and timers until resume or until it enters again (a
-    // node taken off the scene and put back runs on).
-    void pause();
-    void resume();
-    bool isPausedForUpdates() const { return !_running || _paused; }
 
     // Rendering hook: headless backends draw nothing, render textures record.
     virtual void visit(std::vector<const Node*>& drawn) const;
@@ -177,7 +155,6 @@ protected:
     bool _ignoreAnchorPointForPosition = false;
     bool _visible = true;
     bool _running = false;
-    bool _paused = false;
     bool _childrenNeedSort = false;
     int _localZOrder = 0;
     uint64_t _orderOfArrival = 0;

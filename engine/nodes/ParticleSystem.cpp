@@ -21,24 +21,11 @@ void ParticleSystem::setTextureWithRect(Texture2D* texture, const Rect& rect) {
     _textureRect = rect;
 }
 
-bool ParticleSystem::isActive() const {
-    if (_stoppedAt >= 0) return false;
-    return _duration < 0 || _elapsed < _duration - kActionTimeEpsilon;
-}
+bool ParticleSystem::isActive() const { return _duration < 0 || _elapsed < _duration - kActionTimeEpsilon; }
 
 bool ParticleSystem::isFinished() const {
     if (isActive()) return false;
-    const double emissionEnd = _stoppedAt >= 0 ? _stoppedAt : _duration;
-    return _elapsed >= emissionEnd + std::max(0.0f, _life + _lifeVar) - kActionTimeEpsilon;
-}
-
-void ParticleSystem::stopSystem() {
-    if (isActive()) _stoppedAt = _elapsed;
-}
-
-void ParticleSystem::resetSystem() {
-    _elapsed = 0;
-    _stoppedAt = -1;
+    return _elapsed >= _duration + std::max(0.0f, _life + _lifeVar) - kActionTimeEpsilon;
 }
 
 void ParticleSystem::onEnter() {

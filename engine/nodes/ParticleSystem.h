@@ -31,11 +31,9 @@ public:
     float getSpeedVar() const { return _speedVar; }
     void setTangentialAccel(float accel) { _tangentialAccel = accel; }
     float getTangentialAccel() const { return _tangentialAccel; }
-    void setTangentialAccelVar(float accel) { _tangentialAccelVar = accel; }
     float getTangentialAccelVar() const { return _tangentialAccelVar; }
     void setStartSpin(float degrees) { _startSpin = degrees; }
     float getStartSpin() const { return _startSpin; }
-    void setStartSpinVar(float degrees) { _startSpinVar = degrees; }
     float getStartSpinVar() const { return _startSpinVar; }
     void setPosVar(const Vec2& variance) { _posVar = variance; }
     const Vec2& getPosVar() const { return _posVar; }
@@ -53,12 +51,7 @@ public:
     // Emitting: started and its duration not yet over.
     bool isActive() const;
     bool isFinished() const;
-    void stopSystem();
-    // Starts emitting again from the beginning.
-    void resetSystem();
     double getElapsed() const { return _elapsed; }
-    // When emission was stopped early; -1 while it was not.
-    double getStoppedAt() const { return _stoppedAt; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -75,8 +68,7 @@ private:
     bool _autoRemoveOnFinish = false;
     RefPtr<Texture2D> _texture;
     Rect _textureRect;
-    double _elapsed = 0;     // double: sixty steps of 1/60 must add up to one second
-    double _stoppedAt = -1;  // when emission was stopped early; -1 while not
+    double _elapsed = 0;  // double: sixty steps of 1/60 must add up to one second
 };
 
 // The system that draws each particle as a textured square.

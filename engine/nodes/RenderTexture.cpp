@@ -63,9 +63,8 @@ void RenderTexture::draw(const Node* node) {
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
-    _clearColor = {channel(r), channel(g), channel(b), channel(a)};
     _stamps.clear();
-    RenderBackend::current().clearRenderTexture(*this, _clearColor);
+    RenderBackend::current().clearRenderTexture(*this, {channel(r), channel(g), channel(b), channel(a)});
 }
 
 }  // namespace eng

@@ -39,14 +39,12 @@ public:
     // where draw() puts it.
     static AffineTransform transformWithin(const Node* node, const Node* root);
     const std::vector<Stamp>& getStamps() const { return _stamps; }
-    const Color4B& getClearColor() const { return _clearColor; }
 
 private:
     bool initWithSize(int width, int height);
 
     Sprite* _sprite = nullptr;  // a child
     std::vector<Stamp> _stamps;
-    Color4B _clearColor{0, 0, 0, 0};
     bool _drawing = false;
 };
 

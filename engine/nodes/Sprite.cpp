@@ -13,10 +13,6 @@ Sprite* Sprite::create(const std::string& file) {
     return createWithTexture(TextureCache::getInstance().addImage(file));
 }
 
-Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return createWithTexture(TextureCache::getInstance().addImage(file), rect);
-}
-
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
     return texture ? createWithTexture(texture, wholeOf(texture)) : nullptr;
 }
@@ -61,10 +57,6 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     _frame = frame;
     setContentSize(frame->getRect().size);
-}
-
-void Sprite::setTextureRect(const Rect& rect) {
-    if (auto* texture = getTexture()) setSpriteFrame(SpriteFrame::createWithTexture(texture, rect));
 }
 
 }  // namespace eng

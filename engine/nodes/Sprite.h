@@ -13,7 +13,6 @@ class Sprite : public Node {
 public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
-    static Sprite* create(const std::string& file, const Rect& rect);
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
@@ -32,17 +31,13 @@ public:
     SpriteFrame* getSpriteFrame() const { return _frame.get(); }
     Texture2D* getTexture() const { return _frame ? _frame->getTexture() : nullptr; }
     Rect getTextureRect() const { return _frame ? _frame->getRect() : Rect(); }
-    void setTextureRect(const Rect& rect);
 
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     bool isFlippedX() const { return _flippedX; }
-    void setFlippedY(bool flipped) { _flippedY = flipped; }
-    bool isFlippedY() const { return _flippedY; }
 
 private:
     RefPtr<SpriteFrame> _frame;
     bool _flippedX = false;
-    bool _flippedY = false;
 };
 
 }  // namespace eng

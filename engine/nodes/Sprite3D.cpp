@@ -8,8 +8,8 @@
 
 namespace eng {
 
-Mesh* Mesh::create(std::string name, size_t vertexCount, size_t triangleCount) {
-    auto* mesh = new Mesh(std::move(name), vertexCount, triangleCount);
+Mesh* Mesh::create() {
+    auto* mesh = new Mesh();
     mesh->autorelease();
     return mesh;
 }
@@ -41,18 +41,10 @@ bool Sprite3D::initWithFile(const std::string& modelFile) {
         return false;
     }
     std::vector<RefPtr<Mesh>> meshes;
-    const size_t vertices = reader.GetAttrib().vertices.size() / 3;
-    for (const tinyobj::shape_t& shape : reader.GetShapes())
-        meshes.emplace_back(Mesh::create(shape.name, vertices, shape.mesh.num_face_vertices.size()));
+    for (size_t i = 0; i < reader.GetShapes().size(); ++i) meshes.emplace_back(Mesh::create());
     _meshes = std::move(meshes);
     _modelPath = modelFile;
     return true;
-}
-
-Mesh* Sprite3D::getMeshByName(const std::string& name) const {
-    for (const auto& mesh : _meshes)
-        if (mesh->getName() == name) return mesh.get();
-    return nullptr;
 }
 
 void Sprite3D::setTexture(Texture2D* texture) {

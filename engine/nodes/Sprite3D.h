@@ -1,7 +1,7 @@
 #pragma once
 // A 3D model as the scene graph knows it: its meshes (one per object or group of a
-// Wavefront OBJ file), each with its vertex and triangle counts and a texture. Nothing
-// is drawn; the counts and textures are what the app and its tests can see.
+// Wavefront OBJ file), each with a texture. Nothing is drawn; the textures are what the
+// app and its tests can see.
 #include <string>
 #include <vector>
 
@@ -13,11 +13,7 @@ namespace eng {
 
 class Mesh : public Ref {
 public:
-    static Mesh* create(std::string name, size_t vertexCount, size_t triangleCount);
-
-    const std::string& getName() const { return _name; }
-    size_t getVertexCount() const { return _vertexCount; }
-    size_t getTriangleCount() const { return _triangleCount; }
+    static Mesh* create();
 
     // Null is ignored.
     void setTexture(Texture2D* texture);
@@ -26,12 +22,8 @@ public:
     Texture2D* getTexture() const { return _texture.get(); }
 
 private:
-    Mesh(std::string name, size_t vertexCount, size_t triangleCount)
-        : _name(std::move(name)), _vertexCount(vertexCount), _triangleCount(triangleCount) {}
+    Mesh() = default;
 
-    std::string _name;
-    size_t _vertexCount = 0;
-    size_t _triangleCount = 0;
     RefPtr<Texture2D> _texture;
 };
 
@@ -44,9 +36,7 @@ public:
     bool initWithFile(const std::string& modelFile);
 
     const std::string& getModelPath() const { return _modelPath; }
-    size_t getMeshCount() const { return _meshes.size(); }
     Mesh* getMeshByIndex(size_t index) const { return index < _meshes.size() ? _meshes[index].get() : nullptr; }
-    Mesh* getMeshByName(const std::string& name) const;
 
     // Every mesh takes the texture.
     void setTexture(Texture2D* texture);

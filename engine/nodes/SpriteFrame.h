@@ -18,7 +18,6 @@ public:
     Texture2D* getTexture() const { return _texture.get(); }
     const Rect& getRect() const { return _rect; }
     void setRect(const Rect& rect) { _rect = rect; }
-    Size getOriginalSize() const { return _rect.size; }
 
 private:
     SpriteFrame(Texture2D* texture, const Rect& rect) : _texture(texture), _rect(rect) {}

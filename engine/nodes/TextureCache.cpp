@@ -48,8 +48,6 @@ void TextureCache::removeTexture(Texture2D* texture) {
     }
 }
 
-void TextureCache::removeTextureForKey(const std::string& path) { removeTexture(getTextureForKey(path)); }
-
 void TextureCache::removeAllTextures() {
     auto textures = std::move(_textures);
     _textures.clear();

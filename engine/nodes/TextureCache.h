@@ -22,7 +22,6 @@ public:
     Texture2D* getTextureForKey(const std::string& path) const;
     // Holders of the texture keep it; only the cache lets go.
     void removeTexture(Texture2D* texture);
-    void removeTextureForKey(const std::string& path);
     void removeAllTextures();
     size_t count() const { return _textures.size(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a sound player does. AudioEngine hands out the effect ids and calls one backend:
-// the recording one when headless, a real player later.
+// the recording one when headless, SDL_mixer's in a window.
 #include <string>
 
 namespace eng {

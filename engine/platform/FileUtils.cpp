@@ -132,10 +132,6 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
 }
 
-bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
-    return writeBytes(text.data(), text.size(), fullPath);
-}
-
 bool FileUtils::createDirectory(const std::string& path) const {
     if (path.empty()) return false;
     std::string target = resolve(path);

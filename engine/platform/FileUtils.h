@@ -37,7 +37,6 @@ public:
 
     // Bytes written unchanged; the folder must exist.
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
-    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
 
     // Creates missing parents too; true when the folder exists afterwards.
     bool createDirectory(const std::string& path) const;

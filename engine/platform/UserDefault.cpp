@@ -124,10 +124,6 @@ float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
     return parseOr(find(key), defaultValue);
 }
 
-double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
-    return parseOr(find(key), defaultValue);
-}
-
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
     const std::string* text = find(key);
     return text ? *text : defaultValue;
@@ -136,7 +132,6 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value ? "true" : "false"); }
 void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, numberText(value)); }
 void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, numberText(value)); }
-void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, numberText(value)); }
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, value); }
 
 void UserDefault::deleteValueForKey(const std::string& key) {

@@ -23,18 +23,14 @@ public:
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     float getFloatForKey(const std::string& key, float defaultValue = 0);
-    double getDoubleForKey(const std::string& key, double defaultValue = 0);
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
     void setFloatForKey(const std::string& key, float value);
-    void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
 
     void deleteValueForKey(const std::string& key);
-    // Every write is already on disk; kept for callers that flush.
-    void flush() {}
 
     // The file in use (loads the store first).
     const std::string& getFilePath();

@@ -138,7 +138,6 @@ void Director::stepFrame(float dt) {
     _actionManager->update(dt);
     _scheduler->update(dt);
     AutoreleasePool::drain();
-    ++_frames;
     _time += dt;
 }
 
@@ -157,7 +156,6 @@ void Director::reset() {
     _depthTest = false;
     _displayStats = false;
     _interval = 1.0 / 60;
-    _frames = 0;
     _time = 0;
 }
 

@@ -58,7 +58,6 @@ public:
     // Returns whether a frame ran.
     bool mainLoop();
     void stepFrame(float dt);
-    unsigned long getTotalFrames() const { return _frames; }
     double getTotalTime() const { return _time; }
 
     // Back to a fresh engine: no scenes, actions, timers, listeners or view (tests, runner).
@@ -83,7 +82,6 @@ private:
     bool _depthTest = false;
     bool _displayStats = false;
     double _interval = 1.0 / 60;
-    unsigned long _frames = 0;
     double _time = 0;
 };
 

@@ -1,23 +1,10 @@
 #include "engine/scene/Scene.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "engine/base/Trace.h"
+#include "engine/nodes/Layer.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
-namespace {
-std::string demangledName(const Node& node) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(typeid(node).name());
-}
-}  // namespace
 
 Scene* Scene::create() { return createNode<Scene>(); }
 
@@ -29,12 +16,9 @@ bool Scene::init() {
 }
 
 std::string Scene::screenName() const {
-    for (const Node* child : _children) {
-        std::string name = demangledName(*child);
-        if (name.rfind("eng::", 0) == 0) continue;
-        auto scope = name.rfind("::");
-        return scope == std::string::npos ? name : name.substr(scope + 2);
-    }
+    for (const Node* child : _children)
+        if (const auto* layer = dynamic_cast<const Layer*>(child))
+            if (std::string name = layer->screenName(); !name.empty()) return name;
     return {};
 }
 

@@ -9,7 +9,7 @@ public:
     static Scene* create();
     bool init() override;
     void onEnter() override;
-    // The class name of the screen layer it holds, for the trace; empty when none.
+    // The name of the first screen layer it holds, for the trace; empty when none.
     std::string screenName() const;
 };
 

@@ -60,7 +60,7 @@ void Scheduler::update(float dt) {
     const size_t count = _timers.size();
     for (size_t i = 0; i < count; ++i) {
         Timer* t = _timers[i].get();
-        if (t->removed || t->target->isPausedForUpdates()) continue;
+        if (t->removed || !t->target->isRunning()) continue;
         // Set after this frame's time had passed: its time starts now.
         if (t->setInFrame == _frame && _frameOpen) continue;
         t->elapsed += dt;

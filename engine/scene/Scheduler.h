@@ -2,8 +2,8 @@
 // Per-node timers and per-frame updates. A timer of interval T ticks at multiples of T
 // from the moment it was scheduled, to the frame: a tick's leftover time counts toward
 // the next, and a timer set during a frame's steps (from an action or a timer) counts
-// from that frame's time on. Timers of nodes that are not running (or are paused) wait
-// and do not count time. Unscheduling from inside a callback is safe: the entry is
+// from that frame's time on. Timers of nodes that are not running wait and do not
+// count time. Unscheduling from inside a callback is safe: the entry is
 // marked and dropped after the frame; dropping entries is safe from their own destructors.
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
 #pragma once
 // A node that shows a skeleton: made from skeleton data that someone else keeps, or from
-// the two skeleton files, whose atlas, loader and data it then owns. It plays one
-// animation at a time by name; nothing is drawn.
+// the two skeleton files, whose atlas, loader and data it then owns. Nothing is drawn.
 #include <memory>
 #include <string>
 
@@ -26,25 +25,11 @@ public:
     SkeletonData* getSkeletonData() const { return _data; }
     bool ownsSkeletonData() const { return _ownedData != nullptr; }
 
-    // False (one log line) when the skeleton has no animation of that name. Only track 0
-    // plays; a looped animation starts over at its end, another one stays at its end.
-    bool setAnimation(int trackIndex, const std::string& name, bool loop);
-    const AnimationData* getCurrentAnimation() const { return _current; }
-    float getAnimationTime() const { return _time; }
-    bool isAnimationComplete() const;
-
-    void update(float dt) override;
-
 private:
-    void clearAnimation();
-
     SkeletonData* _data = nullptr;
     std::unique_ptr<SkeletonAtlas> _ownedAtlas;
     std::unique_ptr<AttachmentLoader> _ownedLoader;
     std::unique_ptr<SkeletonData> _ownedData;
-    const AnimationData* _current = nullptr;
-    bool _loop = false;
-    float _time = 0;
 };
 
 }  // namespace eng

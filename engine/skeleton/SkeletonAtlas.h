@@ -27,7 +27,6 @@ public:
     static std::unique_ptr<SkeletonAtlas> createFromFile(const std::string& path);
 
     const std::vector<AtlasPage>& getPages() const { return _pages; }
-    const std::vector<AtlasRegion>& getRegions() const { return _regions; }
     const AtlasRegion* findRegion(const std::string& name) const;
 
 private:

@@ -29,13 +29,13 @@ int gameNumber(Destination screen) {
 
 bool exists(Destination screen) { return indexOf(screen) < table().size() && table()[indexOf(screen)]; }
 
-eng::Scene* scene(Destination screen) {
-    if (!exists(screen)) {
-        eng::log("no screen for destination %d", static_cast<int>(screen));
-        return nullptr;
-    }
-    return table()[indexOf(screen)]();
+bool reachable(Destination screen) {
+    if (exists(screen)) return true;
+    eng::log("no screen for destination %d", static_cast<int>(screen));
+    return false;
 }
+
+eng::Scene* scene(Destination screen) { return reachable(screen) ? table()[indexOf(screen)]() : nullptr; }
 
 Factory& row(Destination screen) { return table().at(indexOf(screen)); }
 

@@ -47,7 +47,9 @@ Destination game(int number);
 int gameNumber(Destination screen);
 
 bool exists(Destination screen);
-// A new scene of the screen; null, with a log line, for a screen not built yet.
+// As exists, with a log line for a screen not built yet.
+bool reachable(Destination screen);
+// A new scene of the screen; null, with the same log line, for a screen not built yet.
 eng::Scene* scene(Destination screen);
 
 // Replaces every row.

@@ -37,9 +37,6 @@ class PressBounce {
 public:
     PressBounce() = delete;
 
-    // Total length of the usual press bounce in seconds.
-    static constexpr float kDuration = 0.5f;
-
     // The bounce, then a callback step that runs afterBounce (none: the bounce alone).
     static eng::FiniteTimeAction* create(std::function<void()> afterBounce, const BounceShape& shape = bounces::kPress);
 };

@@ -44,12 +44,17 @@ void Screen::pressWithSound(eng::Node* button, std::function<void()> afterBounce
     button->runAction(PressBounce::create(std::move(afterBounce)));
 }
 
-void Screen::leave(Destination to, const Passage& by, const Closing& closing) {
-    if (isSilent()) return;
+bool Screen::leave(Destination to, const Passage& by, const Closing& closing) {
+    if (isSilent()) return false;
+    if (!Destinations::reachable(to)) {
+        state = State::Open;
+        return false;
+    }
     state = State::Leaving;
     for (const ClosingStep& step : closing) run(step);
     state = State::Silent;
     if (eng::Scene* next = by.into(to)) eng::Director::getInstance()->replaceScene(next);
+    return true;
 }
 
 void Screen::run(const ClosingStep& step) {

@@ -5,6 +5,7 @@
 // - Silence once it has left: after its closing step has stopped its sounds, its pictures
 //   may go on moving through the transition, but nothing of it sounds again and no finish
 //   step chains on to a new animation.
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -20,9 +21,11 @@ class Touch;
 
 class Screen : public eng::Layer {
 public:
-    // The opening every screen shares: its name reported (if it has one), its own build
-    // step, then its input bound.
+    // The opening every screen shares: its name reported (if it reports one), its own
+    // build step, then its input bound.
     bool init() final;
+    // Every screen names itself: the trace shows this name when the screen enters.
+    std::string screenName() const override = 0;
 
     // The input every screen is given (listenToTouchesAndKeys); by default a screen takes
     // no touch and ignores its keys.
@@ -36,8 +39,9 @@ public:
     void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
 protected:
-    // The name the screen reports when it is built; empty for none.
-    virtual std::string analyticsName() const { return {}; }
+    // The name the analytics layer gets when the screen is built: its own, unless it
+    // reports another or none (empty).
+    virtual std::string analyticsName() const { return screenName(); }
     // The screen's own opening: its pictures and buttons, then its first steps.
     virtual void build() = 0;
 
@@ -48,14 +52,17 @@ protected:
     bool canLeaveFor(Destination screen) const { return Destinations::exists(screen) && !wayOutTaken(); }
 
     // The way out: the closing's steps in their order, then silence, then the next screen
-    // through the passage (none, with the map's log line, for a screen not built yet).
-    // Only the first leave acts.
-    void leave(Destination to, const Passage& by, const Closing& closing = {});
+    // through the passage. Only the first leave acts. Toward a screen not built yet nothing
+    // happens but the map's log line: no step runs, and the way out is given back, so the
+    // screen stays as it was and answers as before. True when the screen leaves.
+    bool leave(Destination to, const Passage& by, const Closing& closing = {});
     // From then on the screen plays nothing.
     bool isSilent() const { return state == State::Silent; }
 
     // One of the screen's sounds: the player's id, or -1 (also once the screen is silent).
     int playSound(const std::string& name, float gain = 1.0f, bool loop = false) const;
+    // As for LumoAudio::playEffect, a flag where the gain goes does not compile.
+    int playSound(const std::string& name, std::same_as<bool> auto gain, auto... rest) const = delete;
     // The touch sound, then the press bounce on the button, then the step.
     void pressWithSound(eng::Node* button, std::function<void()> afterBounce = {}) const;
 

@@ -183,14 +183,6 @@ TEST_F(ActionCallbackTest, ActionsWaitUntilTheirNodeRuns) {
              s->addChild(n->getParent());
              n->getParent()->release();
          }},
-        {"paused",
-         [](Scene* s) {
-             Node* n = Node::create();
-             s->addChild(n);
-             n->pause();
-             return n;
-         },
-         [](Scene*, Node* n) { n->resume(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,42 +27,6 @@ TEST_F(ActionInstantTest, InstantAndZeroLengthStepsAllRunInOneFrameInOrder) {
     EXPECT_EQ(node->getOpacity(), 255);
 }
 
-struct VisibilityCase {
-    const char* name;
-    ActionFactory make;
-    bool before;
-    bool after;
-};
-
-TEST_F(ActionInstantTest, VisibilitySteps) {
-    const VisibilityCase cases[] = {
-        {"show", [] { return Show::create(); }, false, true},
-        {"hide", [] { return Hide::create(); }, true, false},
-        {"toggle a shown node", [] { return ToggleVisibility::create(); }, true, false},
-        {"toggle a hidden node", [] { return ToggleVisibility::create(); }, false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        node->setVisible(c.before);
-        node->runAction(c.make());
-        frames(1);
-        EXPECT_EQ(node->isVisible(), c.after);
-    }
-}
-
-TEST_F(ActionInstantTest, CallbacksReceiveTheirNodeAndValue) {
-    Node* sender = nullptr;
-    std::vector<int> directions;
-    node->runAction(Sequence::create({
-        CallFuncN::create([&](Node* n) { sender = n; }),
-        CallFuncND::create([&](Node*, int direction) { directions.push_back(direction); }, 3),
-        CallFuncND::create([&](Node*, int direction) { directions.push_back(direction); }, 1),
-    }));
-    frames(1);
-    EXPECT_EQ(sender, node);
-    EXPECT_EQ(directions, (std::vector<int>{3, 1}));
-}
-
 // Counts its own destruction, to see when the engine lets go of a removed node.
 struct Tracked : Node {
     explicit Tracked(bool& gone) : _gone(gone) {}

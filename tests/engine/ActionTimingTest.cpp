@@ -177,11 +177,9 @@ TEST_F(ActionTimingTest, ValuesOnTheWay) {
         {"jump to, top of the arc", [] { return JumpTo::create(1, Vec2(100, 0), 40, 1); }, 30, test::positionY, 50},
         {"scale to", [] { return ScaleTo::create(1, 4); }, 30, test::scaleX, 3},
         {"scale to, y of two scales", [] { return ScaleTo::create(1, 4, 6); }, 30, test::scaleY, 4},
-        {"scale by multiplies the start", [] { return ScaleBy::create(1, 3); }, 60, test::scaleX, 6},
         {"rotate by", [] { return RotateBy::create(1, 90); }, 30, test::rotation, 55},
         {"fade in from the current opacity", [] { return FadeIn::create(1); }, 20, test::opacity, 152, 1},
         {"fade out from the current opacity", [] { return FadeOut::create(1); }, 30, test::opacity, 50, 1},
-        {"fade to", [] { return FadeTo::create(0.5f, 200); }, 15, test::opacity, 150, 1},
         {"sequence, in its second step",
          [] {
              return Sequence::create({MoveBy::create(0.5f, Vec2(30, 0)), MoveBy::create(0.5f, Vec2(0, 30))});
@@ -232,7 +230,7 @@ TEST_F(ActionTimingTest, IntervalActionsEndOnTheirExactFinalValue) {
         {"scale to", [] { return ScaleTo::create(0.45f, 0.7f); }, test::scaleX, 0.7f},
         {"rotate by", [] { return RotateBy::create(0.3f, 33.3f); }, test::rotation, 0.9f + 33.3f},
         {"rotate to", [] { return RotateTo::create(0.3f, 33.3f); }, test::rotation, 33.3f},
-        {"fade to", [] { return FadeTo::create(0.35f, 17); }, test::opacity, 17},
+        {"fade out", [] { return FadeOut::create(0.35f); }, test::opacity, 0},
         {"back out over scale", [] { return EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)); }, test::scaleX, 1.0f},
         {"back in over move to", [] { return EaseBackIn::create(MoveTo::create(0.45f, Vec2(0.3f, 0))); },
          test::positionX, 0.3f},

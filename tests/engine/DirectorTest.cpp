@@ -28,6 +28,7 @@ using test::EngineTest;
 class JournalLayer : public eng::Layer {
 public:
     JournalLayer(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(journal) {}
+    std::string screenName() const override { return "JournalLayer"; }
     void onEnter() override {
         eng::Layer::onEnter();
         _journal.push_back(_name + " enter");
@@ -262,12 +263,13 @@ TEST_F(DirectorTest, TraceNamesTheScreenLayerAndTheTransition) {
 TEST_F(DirectorTest, StoppedFrameLoopRunsNoFrames) {
     runScene(eng::Scene::create());
     auto* director = Director::getInstance();
-    const auto before = director->getTotalFrames();
+    const double before = director->getTotalTime();
     director->stopAnimation();
     EXPECT_FALSE(director->mainLoop());
+    EXPECT_EQ(director->getTotalTime(), before);
     director->startAnimation();
     EXPECT_TRUE(director->mainLoop());
-    EXPECT_EQ(director->getTotalFrames(), before + 1);
+    EXPECT_DOUBLE_EQ(director->getTotalTime(), before + static_cast<float>(director->getAnimationInterval()));
 }
 
 struct ResolutionCase {

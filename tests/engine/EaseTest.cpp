@@ -26,8 +26,6 @@ TEST_F(EaseTest, ShareOfTheWayDoneAndTheEnd) {
          0.89443f, 0.97468f},
         {"ease out, rate 0.5: square", [](ActionInterval* a) { return EaseOut::create(a, 0.5f); }, 0.0625f, 0.25f,
          0.64f, 0.9025f},
-        {"ease in, rate 3: cube", [](ActionInterval* a) { return EaseIn::create(a, 3); }, 0.015625f, 0.125f, 0.512f,
-         0.857375f},
         {"sine out", [](ActionInterval* a) { return EaseSineOut::create(a); }, 0.38268f, 0.70711f, 0.95106f, 0.99692f},
         {"bounce out: first arc, between bounces, third and fourth bounce",
          [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.47266f, 0.76563f, 0.94f, 0.98453f},
@@ -38,7 +36,7 @@ TEST_F(EaseTest, ShareOfTheWayDoneAndTheEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        node->setPositionX(0);
+        node->setPosition(0, node->getPositionY());
         node->runAction(c.wrap(MoveBy::create(1, Vec2(100, 0))));
         frames(15);
         EXPECT_NEAR(node->getPositionX(), 100 * c.atQuarter, 0.01);

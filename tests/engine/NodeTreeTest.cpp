@@ -1,4 +1,4 @@
-// The node tree's own rules: entering resumes a paused node, and misuse is logged.
+// The node tree's own rules: misuse is logged in one line and changes nothing.
 #include <functional>
 
 #include "engine/actions/Actions.h"
@@ -12,22 +12,6 @@ namespace {
 using namespace eng;
 
 class NodeTreeTest : public test::StageTest {};
-
-TEST_F(NodeTreeTest, APausedNodePutBackOnTheSceneRunsOn) {
-    int ticks = 0;
-    node->schedule([&](float) { ++ticks; }, 0, "tick");
-    node->runAction(MoveBy::create(1, Vec2(60, 0)));
-    frames(30);
-    node->pause();
-    frames(10);
-    EXPECT_EQ(ticks, 30);
-    RefPtr<Node> kept(node);
-    node->removeFromParentAndCleanup(false);
-    scene->addChild(node);
-    frames(30);
-    EXPECT_EQ(ticks, 60);
-    EXPECT_FLOAT_EQ(node->getPositionX(), 60);
-}
 
 struct MisuseCase {
     const char* name;

@@ -83,21 +83,6 @@ TEST_F(ParticleSystemTest, AutoRemoveWaitsForTheDurationAndTheLongestLife) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
-TEST_F(ParticleSystemTest, StoppingEndsEmissionAndTheLastParticlesLifeEndsIt) {
-    auto* flower = eng::ParticleFlower::create();
-    flower->setLife(1);
-    flower->setLifeVar(0);
-    flower->setAutoRemoveOnFinish(true);
-    scene->addChild(flower);
-    frames(30);
-    flower->stopSystem();
-    EXPECT_FALSE(flower->isActive());
-    frames(59);
-    EXPECT_EQ(flower->getParent(), scene);
-    frames(1);
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
-}
-
 TEST_F(ParticleSystemTest, LeavesTheCLibrarysRandomSequenceAlone) {
     std::srand(7);
     const int expected = std::rand();

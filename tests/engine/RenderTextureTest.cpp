@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"
+#include "engine/scene/RenderBackend.h"
 #include "tests/support/EngineTest.h"
 
 using eng::RenderTexture;
@@ -36,7 +39,7 @@ TEST_F(RenderTextureTest, IsShownByItsOwnSpriteCentredOnItsPosition) {
     eng::Sprite* picture = canvas->getSprite();
     EXPECT_EQ(picture->getContentSize(), eng::Size(1024, 768));
     EXPECT_EQ(picture->getParent(), canvas);
-    EXPECT_EQ(picture->convertToWorldSpaceAR(Vec2()), Vec2(512, 378));
+    EXPECT_EQ(picture->convertToWorldSpace(picture->getAnchorPointInPoints()), Vec2(512, 378));
     picture->setColor(eng::Color3B::GREEN);
     EXPECT_EQ(picture->getDisplayedColor(), eng::Color3B::GREEN);
 }
@@ -82,13 +85,23 @@ TEST_F(RenderTextureTest, DrawsANodeAtItsOwnTransformWithItsVisibleChildren) {
     EXPECT_EQ(stamps[1].position, Vec2(45, 55));  // the brush's lower left is (40, 50)
 }
 
-TEST_F(RenderTextureTest, ClearingForgetsTheStrokesAndKeepsTheColour) {
+// The colours a drawing backend is asked to clear to.
+struct ClearRecorder : eng::RenderBackend {
+    void clearRenderTexture(const RenderTexture&, const eng::Color4B& color) override { clears.push_back(color); }
+    void drawIntoRenderTexture(const RenderTexture&, const eng::Node&) override {}
+    void forgetRenderTexture(const RenderTexture&) override {}
+    std::vector<eng::Color4B> clears;
+};
+
+TEST_F(RenderTextureTest, ClearingForgetsTheStrokesAndHandsTheBackendTheColour) {
+    ClearRecorder backend;
+    eng::RenderBackend::install(&backend);
     stroke({10, 10}, 5);
     canvas->clear(0, 0, 0, 0);
     EXPECT_TRUE(canvas->getStamps().empty());
-    EXPECT_EQ(canvas->getClearColor(), (eng::Color4B{0, 0, 0, 0}));
     canvas->clear(1, 0.5f, 0, 1);
-    EXPECT_EQ(canvas->getClearColor(), (eng::Color4B{255, 128, 0, 255}));
+    eng::RenderBackend::install(nullptr);
+    EXPECT_EQ(backend.clears, (std::vector<eng::Color4B>{{0, 0, 0, 0}, {255, 128, 0, 255}}));
 }
 
 }  // namespace

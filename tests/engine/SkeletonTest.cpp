@@ -127,29 +127,4 @@ TEST_F(SkeletonTest, NodesFromFilesOwnWhatTheyReadAndFromDataDoNot) {
     EXPECT_EQ(shower->getSkeletonData(), data.get()) << "unchanged";
 }
 
-TEST_F(SkeletonTest, AnimationsAreSetByNameAndRunInTime) {
-    eng::Scene* scene = runScene(eng::Scene::create());
-    eng::SkeletonAnimation* node = eng::SkeletonAnimation::createWithJsonFile("spine/hero.json", "spine/hero.atlas");
-    scene->addChild(node);
-    EXPECT_TRUE(node->setAnimation(0, "a1", false));
-    EXPECT_EQ(node->getCurrentAnimation()->name, "a1");
-    advance(1.0f);
-    EXPECT_NEAR(node->getAnimationTime(), 1.0f, 1e-3);
-    EXPECT_FALSE(node->isAnimationComplete());
-    advance(1.5f);
-    EXPECT_FLOAT_EQ(node->getAnimationTime(), 2.0f);
-    EXPECT_TRUE(node->isAnimationComplete());
-
-    EXPECT_TRUE(node->setAnimation(0, "a0", true));
-    advance(1.5f);
-    EXPECT_NEAR(node->getAnimationTime(), 0.5f, 1e-3);
-    EXPECT_FALSE(node->isAnimationComplete());
-
-    eng::Log::clear();
-    EXPECT_FALSE(node->setAnimation(0, "fly", true));
-    EXPECT_FALSE(node->setAnimation(1, "a0", true));
-    EXPECT_EQ(eng::Log::lines().size(), 2u);
-    EXPECT_EQ(node->getCurrentAnimation()->name, "a0");
-}
-
 }  // namespace

@@ -7,8 +7,7 @@
 #include "engine/scene/Director.h"
 #include "services/screen/Destinations.h"
 #include "services/screen/ScreenProtocol.h"
-
-class MenuStandIn : public eng::Layer {};
+#include "tests/support/app/StandInScreens.h"
 
 namespace test {
 namespace {
@@ -27,15 +26,13 @@ std::string panelText(const eng::Node* game, eng::TextHAlignment alignment) {
 std::string GameTest::timerOf(const eng::Node* game) { return panelText(game, eng::TextHAlignment::LEFT); }
 std::string GameTest::scoreOf(const eng::Node* game) { return panelText(game, eng::TextHAlignment::RIGHT); }
 
-eng::Scene* menuStandIn() { return sceneWithScreen<MenuStandIn>(); }
-
 void GameTest::SetUp() {
     ScreenTest::SetUp();
     std::srand(12);
     for (const placeholders::AssetSet* set :
          {&placeholders::kResult, &placeholders::kSpellTheWord, &placeholders::kTapTheMonkey})
         addPlaceholders(*set);
-    Destinations::row(Destination::Menu) = &menuStandIn;
+    Destinations::row(Destination::Menu) = &standins::menu;
 }
 
 double GameTest::now() { return eng::Director::getInstance()->getTotalTime(); }

@@ -37,7 +37,4 @@ protected:
     std::vector<std::string> transitions() const;
 };
 
-// A screen a game or the result screen leads to, under its own name in the trace.
-eng::Scene* menuStandIn();
-
 }  // namespace test

@@ -205,6 +205,15 @@ TEST_F(LumoAudioTest, AnEffectPlaysWithItsGainAndLoopAtNeutralPitchAndPan) {
     EXPECT_EQ(player->effects().back().request.gain, 1.0f);
 }
 
+// The gain is a number: a flag in its place (the free playEffect's loop comes second)
+// does not compile, with or without the arguments after it.
+template <typename Gain, typename... Rest>
+concept PlaysAtGain = requires(Gain gain, Rest... rest) {
+    LumoAudio::playEffect("sfx/touch", gain, rest...);
+};
+static_assert(PlaysAtGain<float> && PlaysAtGain<double> && PlaysAtGain<int> && PlaysAtGain<float, bool, bool>);
+static_assert(!PlaysAtGain<bool> && !PlaysAtGain<bool, bool> && !PlaysAtGain<bool, bool, bool>);
+
 TEST_F(LumoAudioTest, PathsLongerThanTheBufferAreRefused) {
     const std::string longName = "sfx/" + std::string(LumoAudio::kMaxPathLength, 'n');
     const std::string fitting = std::string(LumoAudio::kMaxPathLength - 4, 'n');

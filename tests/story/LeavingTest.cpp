@@ -24,7 +24,7 @@ protected:
     }
     // The bounce's end, and the frame in which the transition starts.
     static void bounceAndTurn() {
-        advance(PressBounce::kDuration);
+        advance(bounces::kPress.duration());
         frames(1);
     }
     std::size_t count(const std::string& event) const { return events(event).size(); }
@@ -128,7 +128,7 @@ TEST_F(LeavingTest, LeavingAutomaticReadingLetsTheNextPageReadAloud) {
     CustomVar::playVoice = false;
     open();
     press(page->homeButton());
-    advance(PressBounce::kDuration);
+    advance(bounces::kPress.duration());
     EXPECT_TRUE(CustomVar::playVoice);
 }
 

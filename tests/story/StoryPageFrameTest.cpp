@@ -36,6 +36,7 @@ public:
     TwoFlagPage() : StoryPage(kTestPage) {
         addTapTarget({300, 300, 100, 100}, {&readyBanana, &readyMonkey}, [this] { ++played; });
     }
+    std::string screenName() const override { return "TwoFlagPage"; }
     eng::Sprite* banana = nullptr;
     bool readyBanana = true;
     bool readyMonkey = true;

@@ -27,6 +27,7 @@ public:
     TestPage() : StoryPage(kParams) {
         addTapTarget(kTarget, {&ready}, [this] { playAnim(); });
     }
+    std::string screenName() const override { return "TestPage"; }
 
     eng::Sprite* figure = nullptr;
     bool ready = true;

@@ -24,7 +24,10 @@ namespace {
 
 using K = runner::ScriptEvent::Kind;
 
-class PageWithButtons : public eng::Layer {};
+class PageWithButtons : public eng::Layer {
+public:
+    std::string screenName() const override { return "PageWithButtons"; }
+};
 
 // A screen with the buttons of a story page: Home, Previous and Next, each 100 x 100.
 class PlayThroughTest : public test::ScreenTest {

@@ -18,7 +18,10 @@
 
 namespace test {
 // Named as the hub, the one screen the launches below show.
-class SceneMenu : public eng::Layer {};
+class SceneMenu : public eng::Layer {
+public:
+    std::string screenName() const override { return "SceneMenu"; }
+};
 }  // namespace test
 
 namespace {

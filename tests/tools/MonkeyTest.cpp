@@ -14,7 +14,10 @@
 
 namespace test {
 // Named as the screen whose way out of the app is not a lock-up.
-class SceneBye : public eng::Layer {};
+class SceneBye : public eng::Layer {
+public:
+    std::string screenName() const override { return "SceneBye"; }
+};
 }  // namespace test
 
 namespace {

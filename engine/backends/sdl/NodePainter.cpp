@@ -16,12 +16,11 @@ namespace eng {
 namespace {
 
 // The frame's rectangle of the texture as texture coordinates, flips applied.
-UvRect uvOf(const Rect& frame, const Texture2D& texture, bool flippedX, bool flippedY) {
+UvRect uvOf(const Rect& frame, const Texture2D& texture, bool flippedX) {
     const float w = static_cast<float>(std::max(1, texture.getPixelsWide()));
     const float h = static_cast<float>(std::max(1, texture.getPixelsHigh()));
     UvRect uv{frame.getMinX() / w, frame.getMinY() / h, frame.getMaxX() / w, frame.getMaxY() / h};
     if (flippedX) std::swap(uv.u0, uv.u1);
-    if (flippedY) std::swap(uv.v0, uv.v1);
     return uv;
 }
 
@@ -107,8 +106,8 @@ void NodePainter::paintSprite(const Sprite& sprite, const AffineTransform& toPix
     SDL_Texture* picture = _textures.texture(texture);
     if (!picture) return;
     const Rect frame = sprite.getTextureRect();
-    drawQuad(picture, toPixels, Rect(Vec2(), sprite.getContentSize()),
-             uvOf(frame, *texture, sprite.isFlippedX(), sprite.isFlippedY()), tint);
+    drawQuad(picture, toPixels, Rect(Vec2(), sprite.getContentSize()), uvOf(frame, *texture, sprite.isFlippedX()),
+             tint);
 }
 
 void NodePainter::paintProgress(const ProgressTimer& timer, const AffineTransform& toPixels) {
@@ -130,8 +129,7 @@ void NodePainter::paintProgress(const ProgressTimer& timer, const AffineTransfor
                     frame.getMinY() + frame.size.height * (1 - shown.getMaxY() / size.height),
                     frame.size.width * shown.size.width / size.width,
                     frame.size.height * shown.size.height / size.height);
-    drawQuad(picture, toPixels, shown, uvOf(part, *sprite->getTexture(), sprite->isFlippedX(), sprite->isFlippedY()),
-             tint);
+    drawQuad(picture, toPixels, shown, uvOf(part, *sprite->getTexture(), sprite->isFlippedX()), tint);
 }
 
 // A sweep clockwise from twelve o'clock around the midpoint, as far as the percentage.

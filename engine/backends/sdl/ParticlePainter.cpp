@@ -31,7 +31,6 @@ void NodePainter::paintParticles(const ParticleSystem& system, const AffineTrans
     const double rate = system.getTotalParticles() / std::max(0.01f, system.getLife());
     const double now = system.getElapsed();
     double emissionEnd = now;
-    if (system.getStoppedAt() >= 0) emissionEnd = std::min(emissionEnd, system.getStoppedAt());
     if (system.getDuration() >= 0) emissionEnd = std::min(emissionEnd, double(system.getDuration()));
 
     const Texture2D& texture = *system.getTexture();

@@ -82,7 +82,7 @@ TEST_F(FileUtilsTest, BytesRoundTripUnchangedWithZeros) {
     EXPECT_EQ(files.getStringFromFile(data() + "all.bin"), std::string(bytes.begin(), bytes.end()));
 
     std::string text("line one\nnul\0after\r\n", 20);
-    ASSERT_TRUE(files.writeStringToFile(text, data() + "text.txt"));
+    ASSERT_TRUE(files.writeDataToFile(std::vector<uint8_t>(text.begin(), text.end()), data() + "text.txt"));
     EXPECT_EQ(files.getStringFromFile(data() + "text.txt"), text);
 }
 
@@ -100,7 +100,7 @@ TEST_F(FileUtilsTest, EmptyFileReadsEmptyWithoutComplaint) {
 TEST_F(FileUtilsTest, FailuresAreLoggedAndReturned) {
     EXPECT_TRUE(files.getDataFromFile("missing.bin").empty());
     EXPECT_EQ(files.getStringFromFile("/no/such/file"), "");
-    EXPECT_FALSE(files.writeStringToFile("x", temp.path() + "no/folder/file.txt"));
+    EXPECT_FALSE(files.writeDataToFile({'x'}, temp.path() + "no/folder/file.txt"));
     EXPECT_FALSE(files.writeDataToFile({1}, ""));
     EXPECT_FALSE(files.removeFile(temp.path() + "missing"));
     EXPECT_TRUE(eng::Log::contains("missing.bin"));

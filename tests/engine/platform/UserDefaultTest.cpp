@@ -30,7 +30,6 @@ TEST_F(UserDefaultTest, MissingKeysGiveTheDefault) {
     EXPECT_FALSE(store.getBoolForKey("MUSIC"));
     EXPECT_EQ(store.getIntegerForKey("USER_LANG", 7), 7);
     EXPECT_EQ(store.getFloatForKey("f", 1.5f), 1.5f);
-    EXPECT_EQ(store.getDoubleForKey("d", 2.5), 2.5);
     EXPECT_EQ(store.getStringForKey("resourcespath", "none"), "none");
     EXPECT_EQ(store.getStringForKey("resourcespath"), "");
     EXPECT_FALSE(fs::exists(file()));
@@ -43,7 +42,6 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     store.setIntegerForKey("min", INT_MIN);
     store.setIntegerForKey("max", INT_MAX);
     store.setFloatForKey("tenth", 0.1f);
-    store.setDoubleForKey("third", 1.0 / 3.0);
     store.setStringForKey("text", awkward);
     store.setStringForKey(awkward, "awkward key");
 
@@ -53,7 +51,6 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     EXPECT_EQ(again.getIntegerForKey("min"), INT_MIN);
     EXPECT_EQ(again.getIntegerForKey("max"), INT_MAX);
     EXPECT_EQ(again.getFloatForKey("tenth"), 0.1f);
-    EXPECT_EQ(again.getDoubleForKey("third"), 1.0 / 3.0);
     EXPECT_EQ(again.getStringForKey("text"), awkward);
     EXPECT_EQ(again.getStringForKey(awkward), "awkward key");
 }

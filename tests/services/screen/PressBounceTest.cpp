@@ -36,7 +36,7 @@ TEST_F(PressBounceTest, SwellsSqueezesAndSettlesThenActsAfterHalfASecond) {
         EXPECT_NEAR(button->getScale(), mark.scale, 1e-4) << "frame " << mark.frame;
     }
     EXPECT_EQ(acted, 1);
-    EXPECT_FLOAT_EQ(PressBounce::kDuration, 0.5f);
+    EXPECT_FLOAT_EQ(bounces::kPress.duration(), 0.5f);
 }
 
 TEST_F(PressBounceTest, ActsNotBeforeTheBounceEnds) {
@@ -51,7 +51,7 @@ TEST_F(PressBounceTest, ActsNotBeforeTheBounceEnds) {
 
 TEST_F(PressBounceTest, WithoutACallbackIsTheBounceAlone) {
     auto* bounce = PressBounce::create({});
-    EXPECT_FLOAT_EQ(bounce->getDuration(), PressBounce::kDuration);
+    EXPECT_FLOAT_EQ(bounce->getDuration(), bounces::kPress.duration());
     button->runAction(bounce);
     frames(30);
     EXPECT_EQ(button->getNumberOfRunningActions(), 0u);

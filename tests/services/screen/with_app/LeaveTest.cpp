@@ -17,13 +17,25 @@ using test::ScreenTest;
 
 class LeavingScreen : public Screen {
 public:
+    std::string screenName() const override { return "LeavingScreen"; }
     using Screen::isSilent;
     using Screen::leave;
     using Screen::playSound;
+    using Screen::takeWayOut;
+    using Screen::wayOutTaken;
 
 private:
+    std::string analyticsName() const override { return {}; }
     void build() override {}
 };
+
+// A screen's sound takes its gain as LumoAudio::playEffect does: a flag there does not compile.
+template <typename Gain, typename... Rest>
+concept SoundsAtGain = requires(const LeavingScreen& screen, Gain gain, Rest... rest) {
+    screen.playSound(kTouchSound, gain, rest...);
+};
+static_assert(SoundsAtGain<float> && SoundsAtGain<int> && SoundsAtGain<float, bool>);
+static_assert(!SoundsAtGain<bool> && !SoundsAtGain<bool, bool>);
 
 class LeaveTest : public ScreenTest {
 protected:
@@ -116,18 +128,26 @@ TEST_F(LeaveTest, OnlyTheFirstLeaveActs) {
     EXPECT_EQ(count("transition"), 1);
 }
 
-// A screen not built yet: the closing still runs and the screen is silent, but it stays,
-// and the map says why.
-TEST_F(LeaveTest, ToAScreenNotBuiltTheScreenStaysSilentAndTheMapLogsIt) {
+// Toward a screen not built yet nothing happens but the map's line: no step of the closing
+// runs, the screen still sounds, and the way out it took is given back, so a later way out
+// toward a screen that is built acts.
+TEST_F(LeaveTest, ToAScreenNotBuiltNothingHappensAndTheWayOutIsGivenBack) {
     Destinations::row(Destination::Settings) = nullptr;
     bool ran = false;
-    screen->leave(Destination::Settings, Passage::fade(1), {then([&ran] { ran = true; })});
+    ASSERT_TRUE(screen->takeWayOut());
+    EXPECT_FALSE(screen->leave(Destination::Settings, Passage::fade(1), {then([&ran] { ran = true; })}));
     advance(1.1f);
-    EXPECT_TRUE(ran);
-    EXPECT_TRUE(screen->isSilent());
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(screen->isSilent());
+    EXPECT_FALSE(screen->wayOutTaken());
+    EXPECT_GT(screen->playSound(kTouchSound), 0);
     EXPECT_EQ(count("transition"), 0);
     EXPECT_EQ(currentScreen(), "LeavingScreen");
     EXPECT_EQ(eng::Log::lines(), std::vector<std::string>{"no screen for destination 17"});
+
+    EXPECT_TRUE(screen->leave(Destination::Menu, Passage::fade(1)));
+    advance(1.1f);
+    EXPECT_EQ(currentScreen(), "MenuStandIn");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The opening every screen shares: its name reported when it has one, its own build
-// step, and its input bound: touches, key presses and key releases.
+// The opening every screen shares: its name reported unless it reports none, its own
+// build step, and its input bound: touches, key presses and key releases. The trace
+// names the screen as the screen names itself.
 #include <string>
 
 #include "services/screen/ScreenProtocol.h"
@@ -19,6 +20,7 @@ Seen seen;
 
 class OpeningScreen : public Screen {
 public:
+    std::string screenName() const override { return "OpeningScreen"; }
     bool onTouchBegan(eng::Touch*, eng::Event*) override {
         ++seen.touches;
         return true;
@@ -30,8 +32,8 @@ private:
     void build() override { seen.built = true; }
 };
 
-class NamedScreen : public OpeningScreen {
-    std::string analyticsName() const override { return "NamedScreen"; }
+class UnreportedScreen : public OpeningScreen {
+    std::string analyticsName() const override { return {}; }
 };
 
 class OpeningTest : public ScreenTest {
@@ -50,18 +52,19 @@ protected:
     }
 };
 
-TEST_F(OpeningTest, AScreenWithoutANameReportsNothingAndTakesItsInput) {
-    open<OpeningScreen>();
+TEST_F(OpeningTest, AScreenThatReportsNoNameReportsNothingAndTakesItsInput) {
+    open<UnreportedScreen>();
     EXPECT_TRUE(seen.built);
     EXPECT_EQ(reports(), 0);
     EXPECT_EQ(seen.touches, 1);
     EXPECT_EQ(seen.keys, 1);
 }
 
-TEST_F(OpeningTest, ANamedScreenReportsItsNameOnce) {
-    open<NamedScreen>();
+TEST_F(OpeningTest, AScreenReportsItsNameOnceAndTheTraceNamesItSo) {
+    open<OpeningScreen>();
     EXPECT_TRUE(seen.built);
     EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(currentScreen(), "OpeningScreen");
 }
 
 // The back key is pressed, then released: a screen hears both.

@@ -117,7 +117,7 @@ TEST_F(NodeDrawingTest, ASpriteShowsItsPictureUnderItsWholeTransform) {
     };
     const std::string picture = halves();
     for (const auto& c : cases) {
-        scene->removeAllChildren();
+        scene->removeAllChildrenWithCleanup(true);
         eng::Node* parent = eng::Node::create();
         scene->addChild(parent);
         eng::Sprite* sprite = eng::Sprite::create(picture);
@@ -193,7 +193,7 @@ TEST_F(NodeDrawingTest, ALabelIsDrawnInItsColourWhereItsAlignmentPutsItInItsBox)
         {eng::TextHAlignment::RIGHT, 0.5f, 1.0f},
     };
     for (const auto& c : cases) {
-        scene->removeAllChildren();
+        scene->removeAllChildrenWithCleanup(true);
         auto* label = eng::Label::createWithTTF("HHHH", font, 40, eng::Size(400, 100), c.align,
                                                 eng::TextVAlignment::CENTER);
         label->setPosition(512, 384);  // the box spans 312..712 x 334..434
