@@ -7,18 +7,18 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/platform/Backends.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/RenderBackend.h"
 
 namespace test {
 
 Screen::Screen() : _canvas(eng::OffscreenCanvas::create(1024, 768)) {
     if (!_canvas) throw std::runtime_error("no software renderer");
-    eng::RenderBackend::install(&_canvas->renderer());
+    eng::installBackends(_canvas->backends());
 }
 
-Screen::~Screen() { eng::RenderBackend::install(nullptr); }
+Screen::~Screen() { eng::installBackends(); }
 
 void Screen::draw() { _canvas->drawRunningScene(); }
 

@@ -10,6 +10,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/WebView.h"
+#include "engine/platform/Backends.h"
 #include "engine/scene/Scene.h"
 #include "tests/render/DrawingTest.h"
 #include "tests/support/EngineTest.h"
@@ -23,14 +24,17 @@ constexpr const char* kPage = "https://apps.example/brand/tiko?lang=id";
 class StandInWebPagesTest : public test::EngineTest {
 protected:
     void TearDown() override {
-        WebView::setBrowser(nullptr);
+        eng::installBackends();
         EngineTest::TearDown();
     }
 
-    // A full-screen view in a running scene, its events noted in `seen`; the screen's
-    // handler refuses the exit link, as the app's does.
-    WebView* openView(eng::StandInWebPages& pages) {
-        WebView::setBrowser(&pages);
+    // A full-screen view in a running scene, shown by the stand-in pages added to the backends
+    // installed (a test's screen), its events noted in `seen`; the screen's handler refuses
+    // the exit link, as the app's does.
+    WebView* openView(bool loadsByItself) {
+        eng::Backends platform = eng::installedBackends();
+        platform.webViews = std::make_shared<eng::StandInWebPages>(loadsByItself);
+        eng::installBackends(platform);
         eng::Scene* scene = runScene(eng::Scene::create());
         WebView* view = WebView::create();
         view->setContentSize({1024, 768});
@@ -75,9 +79,8 @@ protected:
 };
 
 TEST_F(StandInWebPagesTest, ThePageShowsItsAddressAndItsLinksGoThroughTheView) {
-    eng::StandInWebPages pages(false);
-    WebView* view = openView(pages);
     test::Screen screen;
+    WebView* view = openView(false);
     screen.draw();
     EXPECT_TRUE(shows(view, kPage));
     const eng::Vec2 exit = linkAt(view, "Back to the app");
@@ -104,8 +107,7 @@ TEST_F(StandInWebPagesTest, ThePageShowsItsAddressAndItsLinksGoThroughTheView) {
 }
 
 TEST_F(StandInWebPagesTest, InAWindowEachPageFinishesLoadingByItself) {
-    eng::StandInWebPages pages(true);
-    WebView* view = openView(pages);
+    WebView* view = openView(true);
     advance(eng::StandInWebPages::kLoadingSeconds - 0.1f);
     EXPECT_TRUE(seen.empty());
     advance(0.2f);
