@@ -13,8 +13,8 @@ namespace {
 
 struct Player {
     std::mutex mutex;
-    // The backend that holding and streams are about. Weak: it keeps no replaced backend alive, and a
-    // later backend made at the same address is not mistaken for it.
+    // The backend that holding and streams are about. Weak: it keeps no replaced backend
+    // alive, and a later backend made at the same address is not mistaken for it.
     std::weak_ptr<AudioBackend> backend;
     int lastId = 0;
     // Effects started on this backend that held a stream when last looked at, oldest first.

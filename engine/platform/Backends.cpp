@@ -11,17 +11,17 @@
 namespace eng {
 namespace {
 
-template <typename Kind, typename Headless>
+template <typename Headless, typename Kind>
 void orHeadless(std::shared_ptr<Kind>& backend) {
     if (!backend) backend = std::make_shared<Headless>();
 }
 
 Backends withHeadlessDefaults(Backends backends) {
-    orHeadless<AudioBackend, RecordingAudioBackend>(backends.audio);
-    orHeadless<MessageBoxBackend, RecordingMessageBox>(backends.messageBoxes);
-    orHeadless<RenderBackend, HeadlessRenderer>(backends.renderer);
-    orHeadless<WebViewBackend, HeadlessWebViews>(backends.webViews);
-    orHeadless<SystemBrowserBackend, HeadlessSystemBrowser>(backends.systemBrowser);
+    orHeadless<RecordingAudioBackend>(backends.audio);
+    orHeadless<RecordingMessageBox>(backends.messageBoxes);
+    orHeadless<HeadlessRenderer>(backends.renderer);
+    orHeadless<HeadlessWebViews>(backends.webViews);
+    orHeadless<HeadlessSystemBrowser>(backends.systemBrowser);
     return backends;
 }
 

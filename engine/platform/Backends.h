@@ -18,7 +18,8 @@ struct Backends {
     std::shared_ptr<AudioBackend> audio = nullptr;
     // Message boxes (MessageBox); headless, recorded.
     std::shared_ptr<MessageBoxBackend> messageBoxes = nullptr;
-    // The render textures app code draws into; headless, each keeps only its record.
+    // Draws the render textures of app code (RenderTexture); headless, nothing is drawn and
+    // each keeps only its record of what was drawn.
     std::shared_ptr<RenderBackend> renderer = nullptr;
     // The pages of web views; headless, none: whoever plays the browser fires their events.
     std::shared_ptr<WebViewBackend> webViews = nullptr;
@@ -29,7 +30,8 @@ struct Backends {
     bool windowed = false;
 };
 
-// Every kind at once; each one left null is its headless default, a fresh one.
+// Every kind at once; each one left null is its headless default, a fresh one, not the one
+// installed before (to change one kind, start from installedBackends()).
 void installBackends(Backends backends = {});
 // The backends installed now, none null. Any thread may ask.
 Backends installedBackends();

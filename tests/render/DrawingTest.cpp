@@ -15,7 +15,10 @@ namespace test {
 
 Screen::Screen() : _canvas(eng::OffscreenCanvas::create(1024, 768)) {
     if (!_canvas) throw std::runtime_error("no software renderer");
-    eng::installBackends(_canvas->backends());
+    // Over the backends installed: a screen test's sound and message boxes stay.
+    eng::Backends platform = eng::installedBackends();
+    platform.renderer = _canvas->backends().renderer;
+    eng::installBackends(platform);
 }
 
 Screen::~Screen() { eng::installBackends(); }

@@ -66,7 +66,9 @@ void ScreenTest::SetUp() {
     files.setSearchPath(assets());
     files.setWritablePath(data());
     eng::UserDefault::reload();
-    eng::installBackends({.audio = player, .messageBoxes = messageBoxes});
+    // A drawing test's screen, made before, keeps its renderer.
+    eng::installBackends(
+        {.audio = player, .messageBoxes = messageBoxes, .renderer = eng::installedBackends().renderer});
     eng::Application::clearOpenedUrls();
     resetSharedState();
     Destinations::install(screenTable());
