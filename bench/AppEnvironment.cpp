@@ -6,7 +6,7 @@
 #include "app/ScreenTable.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioBackend.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -47,7 +47,7 @@ AppEnvironment::AppEnvironment() {
     eng::FileUtils::getInstance().setSearchPath(assets());
     eng::FileUtils::getInstance().setWritablePath(_temp.file("data/"));
     eng::UserDefault::reload();
-    eng::AudioEngine::setBackend(std::make_shared<SilentBackend>());
+    eng::installBackends({.audio = std::make_shared<SilentBackend>()});
     eng::Director::getInstance()->reset();
     LumoUserData::init();
     LumoRes::respath.clear();
@@ -56,7 +56,7 @@ AppEnvironment::AppEnvironment() {
 
 AppEnvironment::~AppEnvironment() {
     eng::Director::getInstance()->reset();
-    eng::AudioEngine::setBackend(nullptr);
+    eng::installBackends();
     eng::FileUtils::getInstance().setSearchPath("");
     eng::FileUtils::getInstance().setWritablePath("");
     eng::UserDefault::reload();

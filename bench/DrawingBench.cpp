@@ -11,8 +11,8 @@
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/base/Ref.h"
 #include "engine/nodes/TextureCache.h"
+#include "engine/platform/Backends.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/RenderBackend.h"
 #include "engine/scene/Scene.h"
 #include "story/SceneRead07.h"
 #include "tools/placeholders/PlaceholderAssets.h"
@@ -23,7 +23,9 @@ void BM_DrawFrameOfPage7(benchmark::State& state) {
     bench::AppEnvironment app;
     placeholders::writeAll(app.assets());
     auto canvas = eng::OffscreenCanvas::create(1024, 768);
-    eng::RenderBackend::install(&canvas->renderer());
+    eng::Backends drawing = eng::installedBackends();  // the app's silent sound stays
+    drawing.renderer = canvas->backends().renderer;
+    eng::installBackends(drawing);
     auto* director = eng::Director::getInstance();
     director->runWithScene(SceneRead07::scene());
     director->stepFrame(1.0f / 60);
@@ -32,7 +34,7 @@ void BM_DrawFrameOfPage7(benchmark::State& state) {
     state.counters["share_of_16.7ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     director->reset();
-    eng::RenderBackend::install(nullptr);
+    eng::installBackends({.audio = drawing.audio});
 }
 BENCHMARK(BM_DrawFrameOfPage7)->Unit(benchmark::kMillisecond);
 

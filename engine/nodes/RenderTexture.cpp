@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/scene/RenderBackend.h"
+#include "engine/platform/Backends.h"
+#include "engine/platform/RenderBackend.h"
 
 namespace eng {
 namespace {
@@ -28,7 +29,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
     return texture;
 }
 
-RenderTexture::~RenderTexture() { RenderBackend::current().forgetRenderTexture(*this); }
+RenderTexture::~RenderTexture() { installedBackends().renderer->forgetRenderTexture(*this); }
 
 bool RenderTexture::initWithSize(int width, int height) {
     Texture2D* picture = Texture2D::createBlank(width, height);
@@ -51,7 +52,7 @@ void RenderTexture::draw(const Node* node) {
         log("RenderTexture: draw outside begin and end");
         return;
     }
-    RenderBackend::current().drawIntoRenderTexture(*this, *node);
+    installedBackends().renderer->drawIntoRenderTexture(*this, *node);
     std::vector<const Node*> drawn;
     node->visit(drawn);
     for (const Node* d : drawn) {
@@ -64,7 +65,7 @@ void RenderTexture::draw(const Node* node) {
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     _stamps.clear();
-    RenderBackend::current().clearRenderTexture(*this, {channel(r), channel(g), channel(b), channel(a)});
+    installedBackends().renderer->clearRenderTexture(*this, {channel(r), channel(g), channel(b), channel(a)});
 }
 
 }  // namespace eng

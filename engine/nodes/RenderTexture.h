@@ -2,8 +2,9 @@
 // An offscreen picture that nodes are drawn into, shown by its own sprite (a child
 // centred in it, so the render texture's position is the picture's centre). Nodes are drawn
 // between begin() and end() at their own transform, so a node at (x, y) lands on pixel
-// (x, y) of the picture, origin bottom left. Headless, the picture is the record of what
-// was drawn since the last clear.
+// (x, y) of the picture, origin bottom left. The installed renderer draws the picture
+// (headless, none is drawn); the render texture keeps the record of what was drawn since the
+// last clear, its stamps, whichever renderer runs.
 #include <vector>
 
 #include "engine/base/Color.h"

@@ -1,6 +1,8 @@
 #include "engine/nodes/WebView.h"
 
 #include "engine/base/Trace.h"
+#include "engine/platform/Backends.h"
+#include "engine/platform/WebViewBackend.h"
 
 namespace eng {
 namespace {
@@ -8,10 +10,7 @@ std::vector<WebView*>& onScreen() {
     static std::vector<WebView*> views;
     return views;
 }
-WebView::Browser* installedBrowser = nullptr;
 }  // namespace
-
-void WebView::setBrowser(Browser* browser) { installedBrowser = browser; }
 
 WebView* WebView::create() { return createNode<WebView>(); }
 
@@ -25,7 +24,7 @@ WebView::~WebView() { leaveActive(); }
 void WebView::loadURL(const std::string& url) {
     _url = url;
     Trace::emit("webview_load", {{"url", url}});
-    if (installedBrowser) installedBrowser->show(*this, url);
+    installedBackends().webViews->show(*this, url);
 }
 
 // Each event holds the view and copies its handler: a handler may detach the view or
@@ -36,7 +35,7 @@ bool WebView::fireShouldStart(const std::string& url) {
     const bool allowed = !handler || handler(this, url);
     if (allowed) {
         _url = url;
-        if (installedBrowser) installedBrowser->show(*this, url);
+        installedBackends().webViews->show(*this, url);
     }
     return allowed;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A page of web content over the scene. Headless there is no browser: loading a URL is
-// recorded (and traced as "webview_load"), and whoever plays the browser (a test, the
-// runner) finds the views on screen through active() and fires their loading events.
-// Where a browser is installed, it is asked to show each page a view loads or is let
-// navigate to, and fires the page's events through the same calls.
+// A page of web content over the scene. Loading a URL is recorded (and traced as
+// "webview_load"); the web view backend installed (installBackends) is asked to show each
+// page a view loads or is let navigate to, and fires the page's events through the calls
+// below. Headless there is no browser: whoever plays it (a test, the runner) finds the views
+// on screen through active() and fires their loading events.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,15 +17,6 @@ public:
     // True lets the page load the URL.
     using ShouldStartLoading = std::function<bool(WebView* sender, const std::string& url)>;
     using LoadingEvent = std::function<void(WebView* sender, const std::string& url)>;
-
-    // Shows the pages of web views on this platform.
-    class Browser {
-    public:
-        virtual ~Browser() = default;
-        virtual void show(WebView& view, const std::string& url) = 0;
-    };
-    // Null for none (the default). The caller keeps ownership.
-    static void setBrowser(Browser* browser);
 
     static WebView* create();
     bool init() override;

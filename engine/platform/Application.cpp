@@ -1,6 +1,8 @@
 #include "engine/platform/Application.h"
 
 #include "engine/base/Trace.h"
+#include "engine/platform/Backends.h"
+#include "engine/platform/SystemBrowserBackend.h"
 
 namespace eng {
 namespace {
@@ -8,10 +10,6 @@ Application* current = nullptr;
 std::vector<std::string>& urls() {
     static std::vector<std::string> list;
     return list;
-}
-Application::SystemBrowser& systemBrowser() {
-    static Application::SystemBrowser browser;
-    return browser;
 }
 }  // namespace
 
@@ -26,10 +24,8 @@ Application* Application::getInstance() { return current; }
 bool Application::openURL(const std::string& url) {
     urls().push_back(url);
     Trace::emit("url", {{"url", url}});
-    return systemBrowser() ? systemBrowser()(url) : true;
+    return installedBackends().systemBrowser->open(url);
 }
-
-void Application::setSystemBrowser(SystemBrowser browser) { systemBrowser() = std::move(browser); }
 
 std::string Application::getVersion() const { return "1.0"; }
 

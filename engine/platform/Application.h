@@ -1,7 +1,6 @@
 #pragma once
 // The app object the platform drives: launch, background, foreground and resize hooks, the
 // GL context attributes, opening a URL in the system browser and the app's version.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,17 +21,13 @@ public:
     // frame. An app whose design space depends on the screen lays it out again here.
     virtual void applicationScreenSizeChanged(int width, int height) {}
 
-    // Recorded and traced, then handed to the system browser when there is one (a desktop
-    // window's); the answer is the browser's, true without one (headless).
+    // Recorded and traced, then handed to the system browser installed (installBackends); the
+    // answer is the browser's (headless, true).
     virtual bool openURL(const std::string& url);
     virtual std::string getVersion() const;
 
     static const std::vector<std::string>& openedUrls();
     static void clearOpenedUrls();
-
-    // What opens a URL outside the app, answering whether it could; empty for none.
-    using SystemBrowser = std::function<bool(const std::string& url)>;
-    static void setSystemBrowser(SystemBrowser browser);
 };
 
 }  // namespace eng

@@ -5,15 +5,17 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/backends/headless/RecordingAudioBackend.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/Backends.h"
 
 namespace eng {
 namespace {
 
 struct Player {
     std::mutex mutex;
-    std::shared_ptr<AudioBackend> backend = std::make_shared<RecordingAudioBackend>();
+    // The backend that holding and streams are about. Weak: it keeps no replaced backend
+    // alive, and a later backend made at the same address is not mistaken for it.
+    std::weak_ptr<AudioBackend> backend;
     int lastId = 0;
     // Effects started on this backend that held a stream when last looked at, oldest first.
     std::vector<int> holding;
@@ -26,12 +28,23 @@ Player& player() {
     return p;
 }
 
-// Runs one request on the backend under the player's lock.
+bool same(const std::weak_ptr<AudioBackend>& a, const std::shared_ptr<AudioBackend>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// Runs one request on the installed backend under the player's lock; a backend installed
+// since the last request starts with nothing known about it.
 template <typename Call>
 auto withBackend(Call call) {
     Player& p = player();
     std::lock_guard<std::mutex> lock(p.mutex);
-    return call(*p.backend);
+    const std::shared_ptr<AudioBackend> backend = installedBackends().audio;
+    if (!same(p.backend, backend)) {
+        p.backend = backend;
+        p.holding.clear();
+        p.streams = 0;
+    }
+    return call(*backend);
 }
 
 long long idField(int id) { return id; }
@@ -181,21 +194,6 @@ float AudioEngine::getBackgroundMusicVolume() {
 
 void AudioEngine::end() {
     withBackend([](AudioBackend& backend) { backend.end(); });
-}
-
-void AudioEngine::setBackend(std::shared_ptr<AudioBackend> backend) {
-    if (!backend) backend = std::make_shared<RecordingAudioBackend>();
-    Player& p = player();
-    std::lock_guard<std::mutex> lock(p.mutex);
-    p.backend = std::move(backend);
-    p.holding.clear();
-    p.streams = 0;
-}
-
-std::shared_ptr<AudioBackend> AudioEngine::getBackend() {
-    Player& p = player();
-    std::lock_guard<std::mutex> lock(p.mutex);
-    return p.backend;
 }
 
 }  // namespace eng

@@ -11,8 +11,8 @@
 // paused or sounding again), effects_pause_all and effects_resume_all (at least one did),
 // music_volume (the volume moved by a thousandth or more) and effect_streams (a new limit;
 // the first one set on a backend always, as the engine does not know a backend's default).
-// Java callbacks reach the player from their own thread, so calls are serialised.
-#include <memory>
+// Java callbacks reach the player from their own thread, so calls are serialised. It plays
+// on the backend installed (installBackends).
 #include <string>
 
 #include "engine/platform/AudioBackend.h"
@@ -47,10 +47,6 @@ public:
     static float getBackgroundMusicVolume();
 
     static void end();
-
-    // Null installs a fresh recording backend (the default).
-    static void setBackend(std::shared_ptr<AudioBackend> backend);
-    static std::shared_ptr<AudioBackend> getBackend();
 };
 
 }  // namespace eng

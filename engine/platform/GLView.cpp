@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Backends.h"
+
 namespace eng {
 namespace {
 Size& defaultFrame() {
     static Size size{1024, 768};
     return size;
-}
-bool& defaultWindowed() {
-    static bool windowed = false;
-    return windowed;
 }
 GLContextAttrs& contextAttrs() {
     static GLContextAttrs attrs;
@@ -21,7 +19,6 @@ GLContextAttrs& contextAttrs() {
 
 void GLView::setDefaultFrameSize(const Size& size) { defaultFrame() = size; }
 Size GLView::getDefaultFrameSize() { return defaultFrame(); }
-void GLView::setDefaultWindowed(bool windowed) { defaultWindowed() = windowed; }
 void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
 GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs(); }
 
@@ -38,7 +35,7 @@ GLView* GLView::createWithRect(const std::string& title, const Rect& rect) {
 }
 
 GLView::GLView(const std::string& title, const Size& frame)
-    : _title(title), _frameSize(frame), _designSize(frame), _windowed(defaultWindowed()) {}
+    : _title(title), _frameSize(frame), _designSize(frame), _windowed(installedBackends().windowed) {}
 
 void GLView::setFrameSize(float width, float height) {
     _frameSize = {width, height};

@@ -1,5 +1,9 @@
 #pragma once
 // The window or screen: frame size in pixels and the design resolution the app lays out in.
+// A view made while the installed backends are windowed (installBackends) is a desktop
+// window, which takes any shape where a device is held landscape: under FIXED_HEIGHT a frame
+// narrower than the design shows the whole design space, with bands above and below, instead
+// of cutting its sides.
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -25,10 +29,6 @@ public:
     // The screen size the platform reports; the runner sets it from --frame.
     static void setDefaultFrameSize(const Size& size);
     static Size getDefaultFrameSize();
-    // Views made from now on are desktop windows, which take any shape where a device is
-    // held landscape: under FIXED_HEIGHT a frame narrower than the design shows the whole
-    // design space, with bands above and below, instead of cutting its sides.
-    static void setDefaultWindowed(bool windowed);
     static void setGLContextAttrs(const GLContextAttrs& attrs);
     static GLContextAttrs getGLContextAttrs();
 

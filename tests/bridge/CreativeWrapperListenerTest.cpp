@@ -4,9 +4,10 @@
 
 #include <thread>
 
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/AudioBackend.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/MessageBoxBackend.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "services/LumoAudio.h"
@@ -57,13 +58,11 @@ protected:
         JvmTest::SetUp();
         eng::FileUtils::getInstance().setWritablePath(folder.path());
         eng::UserDefault::reload();
-        eng::AudioEngine::setBackend(sound);
-        eng::setMessageBoxBackend(boxes);
+        eng::installBackends({.audio = sound, .messageBoxes = boxes});
         director()->startAnimation();
     }
     void TearDown() override {
-        eng::AudioEngine::setBackend(nullptr);
-        eng::setMessageBoxBackend(nullptr);
+        eng::installBackends();
         eng::FileUtils::getInstance().setWritablePath(previousWritablePath);
         eng::UserDefault::reload();
         director()->startAnimation();

@@ -14,9 +14,10 @@ trap 'rm -rf "$tree"' EXIT
 allowed=(
   'engine/base/Log.cpp "config/Config.h"'
   'engine/platform/AudioEngine.cpp "engine/base/Log.h"'
-  'engine/platform/AudioEngine.cpp "engine/backends/headless/RecordingAudioBackend.h"'
+  'engine/platform/Backends.cpp "engine/backends/headless/RecordingAudioBackend.h"'
   'engine/backends/headless/RecordingAudioBackend.h "engine/platform/AudioBackend.h"'
   'engine/nodes/Node.cpp "engine/platform/FileUtils.h"'
+  'engine/nodes/RenderTexture.cpp "engine/platform/Backends.h"'
   'engine/nodes/Node.cpp "engine/actions/Action.h"'
   'engine/actions/Action.cpp "engine/nodes/Node.h"'
   'engine/scene/Director.cpp "engine/input/EventDispatcher.h"'

@@ -12,6 +12,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Layer.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -294,9 +295,9 @@ TEST_F(DirectorTest, DesignResolutionPolicies) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::GLView::setDefaultWindowed(c.windowed);
+        eng::installBackends({.windowed = c.windowed});
         auto* view = eng::GLView::createWithRect("t", {0, 0, c.frame.width, c.frame.height});
-        eng::GLView::setDefaultWindowed(false);
+        eng::installBackends();
         Director::getInstance()->setOpenGLView(view);
         view->setDesignResolutionSize(1024, 768, c.policy);
         EXPECT_EQ(Director::getInstance()->getWinSize(), c.winSize);

@@ -4,7 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"
-#include "engine/scene/RenderBackend.h"
+#include "engine/platform/Backends.h"
+#include "engine/platform/RenderBackend.h"
 #include "tests/support/EngineTest.h"
 
 using eng::RenderTexture;
@@ -94,14 +95,14 @@ struct ClearRecorder : eng::RenderBackend {
 };
 
 TEST_F(RenderTextureTest, ClearingForgetsTheStrokesAndHandsTheBackendTheColour) {
-    ClearRecorder backend;
-    eng::RenderBackend::install(&backend);
+    auto backend = std::make_shared<ClearRecorder>();
+    eng::installBackends({.renderer = backend});
     stroke({10, 10}, 5);
     canvas->clear(0, 0, 0, 0);
     EXPECT_TRUE(canvas->getStamps().empty());
     canvas->clear(1, 0.5f, 0, 1);
-    eng::RenderBackend::install(nullptr);
-    EXPECT_EQ(backend.clears, (std::vector<eng::Color4B>{{0, 0, 0, 0}, {255, 128, 0, 255}}));
+    eng::installBackends();
+    EXPECT_EQ(backend->clears, (std::vector<eng::Color4B>{{0, 0, 0, 0}, {255, 128, 0, 255}}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "services/GlobalVar.h"
@@ -20,7 +20,7 @@ void ServicesTest::SetUp() {
     std::filesystem::create_directories(assets());
     eng::FileUtils::getInstance().setSearchPath(assets());
     eng::FileUtils::getInstance().setWritablePath(data());
-    eng::AudioEngine::setBackend(player);
+    eng::installBackends({.audio = player});
     eng::seedRandom(20261227);
     LumoAudio::_autoLanguage = true;
     GlobalVar::language = 0;
@@ -30,7 +30,7 @@ void ServicesTest::SetUp() {
 
 void ServicesTest::TearDown() {
     restart();
-    eng::AudioEngine::setBackend(nullptr);
+    eng::installBackends();
     eng::FileUtils::getInstance().setSearchPath("");
     eng::FileUtils::getInstance().setWritablePath("");
     eng::UserDefault::reload();

@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Backends.h"
 #include "engine/scene/Director.h"
 #include "services/GlobalVar.h"
 #include "tests/support/CaseName.h"
@@ -237,7 +237,7 @@ TEST_F(Wrappers, VersionComesFromTheApplication) {
 
 TEST_F(Wrappers, ExitAppEndsTheSoundPlayerAndTheEngineWithoutJava) {
     auto player = std::make_shared<eng::RecordingAudioBackend>();
-    eng::AudioEngine::setBackend(player);
+    eng::installBackends({.audio = player});
     JavaCalls calls;
 
     GlobalVar::jniExitApp();
@@ -246,7 +246,7 @@ TEST_F(Wrappers, ExitAppEndsTheSoundPlayerAndTheEngineWithoutJava) {
     EXPECT_TRUE(eng::Director::getInstance()->isEnded());
     EXPECT_TRUE(calls.missing.empty());
     EXPECT_TRUE(calls.made.empty());
-    eng::AudioEngine::setBackend(nullptr);
+    eng::installBackends();
 }
 
 }  // namespace

@@ -6,16 +6,16 @@
 #include <thread>
 
 #include "engine/backends/sdl/MixerAudioBackend.h"
+#include "engine/backends/sdl/StandInWebPages.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/WebView.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/RenderBackend.h"
 #include "engine/scene/Scene.h"
 
 // The app library's start-up hook, as the platform glue calls it when the library loads.
@@ -106,37 +106,33 @@ bool Runner::apply(const ScriptEvent& event) {
 
 void Runner::openDisplay() {
     const int width = static_cast<int>(_options.frame.width), height = static_cast<int>(_options.frame.height);
+    eng::Backends platform;
     if (!_options.headless) {
         std::string why;
         _window = eng::SdlWindow::open(width, height, &why);
-        if (_window) {
-            eng::RenderBackend::install(&_window->renderer());
-            showWebPages(true);
-            std::string noSound;
-            if (auto player = eng::MixerAudioBackend::open(&noSound))
-                eng::AudioEngine::setBackend(player);
-            else
-                std::fprintf(stderr, "tiko: no sound (%s); sounds are only recorded\n", noSound.c_str());
-            return;
-        }
-        std::fprintf(stderr,
-                     "tiko: no display (%s); running headless in real time (Ctrl-C stops it, --trace prints "
-                     "what happens)\n",
-                     why.c_str());
+        if (!_window)
+            std::fprintf(stderr,
+                         "tiko: no display (%s); running headless in real time (Ctrl-C stops it, --trace prints "
+                         "what happens)\n",
+                         why.c_str());
     }
-    const bool shots = std::any_of(_script.begin(), _script.end(),
-                                   [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; });
-    if (!shots) return;
-    _canvas = eng::OffscreenCanvas::create(width, height);
-    if (!_canvas) return;
-    eng::RenderBackend::install(&_canvas->renderer());
-    showWebPages(false);
-}
-
-// Headless runs without screenshots keep the bare web view, whose events only the script fires.
-void Runner::showWebPages(bool loadByThemselves) {
-    _webPages = std::make_unique<eng::StandInWebPages>(loadByThemselves);
-    eng::WebView::setBrowser(_webPages.get());
+    if (_window) {
+        platform = _window->backends();
+        platform.webViews = std::make_shared<eng::StandInWebPages>(true);
+        std::string noSound;
+        platform.audio = eng::MixerAudioBackend::open(&noSound);
+        if (!platform.audio) std::fprintf(stderr, "tiko: no sound (%s); sounds are only recorded\n", noSound.c_str());
+    } else if (std::any_of(_script.begin(), _script.end(),
+                           [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; })) {
+        _canvas = eng::OffscreenCanvas::create(width, height);
+        if (_canvas) {
+            platform = _canvas->backends();
+            // Without a window the pages do not finish loading by themselves: the script says when.
+            platform.webViews = std::make_shared<eng::StandInWebPages>(false);
+        }
+    }
+    // Headless runs without screenshots keep the bare web view, whose events only the script fires.
+    eng::installBackends(std::move(platform));
 }
 
 void Runner::shoot(const std::string& file) {
@@ -193,11 +189,8 @@ int Runner::run() {
         if (paced) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>((n + 1) * frame));
     }
     director->reset();
-    // After the reset: render textures going away tell the backend.
-    eng::RenderBackend::install(nullptr);
-    eng::WebView::setBrowser(nullptr);
-    _webPages.reset();
-    if (_window) eng::AudioEngine::setBackend(nullptr);
+    // After the reset, so that render textures going away tell the renderer they were drawn by.
+    eng::installBackends();
     _window.reset();
     _canvas.reset();
     return code == 0 && _shotNotWritten ? kShotNotWritten : code;

@@ -8,7 +8,6 @@
 
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/backends/sdl/StandInWebPages.h"
 #include "tools/runner/Monkey.h"
 #include "tools/runner/Options.h"
 #include "tools/runner/Script.h"
@@ -33,11 +32,10 @@ private:
     void launch();
     // True when the event began a touch that the screen took.
     bool apply(const ScriptEvent& event);
-    // The window unless --headless or there is no display; an offscreen canvas for screenshots without one.
+    // The window unless --headless or there is no display; an offscreen canvas for screenshots
+    // without one. Installs the platform's backends: the window's, or the canvas's, or headless.
     void openDisplay();
     void shoot(const std::string& file);
-    // The desktop's stand-in web pages in the web views; loading by themselves in a window.
-    void showWebPages(bool loadByThemselves);
 
     Options _options;
     std::vector<ScriptEvent> _script;
@@ -46,7 +44,6 @@ private:
     bool _shotNotWritten = false;
     std::unique_ptr<eng::SdlWindow> _window;
     std::unique_ptr<eng::OffscreenCanvas> _canvas;
-    std::unique_ptr<eng::StandInWebPages> _webPages;
 };
 
 }  // namespace runner

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemBrowserBackend.h"
+
 namespace eng {
 
-class DesktopBrowser {
+class DesktopBrowser final : public SystemBrowserBackend {
 public:
     // False, and logged, when xdg-open is not there or cannot start.
-    bool open(const std::string& url);
+    bool open(const std::string& url) override;
     // Without waiting; an xdg-open that failed to open its link is logged.
     void reap();
     // The started xdg-opens not yet collected.

@@ -23,9 +23,10 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height) 
 }
 
 OffscreenCanvas::OffscreenCanvas(SDL_Surface* surface, SDL_Renderer* renderer)
-    : _surface(surface), _renderer(renderer), _drawing(std::make_unique<SdlRenderer>(renderer)) {}
+    : _surface(surface), _renderer(renderer), _drawing(std::make_shared<SdlRenderer>(renderer)) {}
 
 OffscreenCanvas::~OffscreenCanvas() {
+    _drawing->outputGoing("OffscreenCanvas");
     _drawing.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_FreeSurface(_surface);

@@ -8,6 +8,7 @@
 
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/base/Color.h"
+#include "engine/platform/Backends.h"
 
 namespace eng {
 
@@ -19,7 +20,9 @@ public:
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-    SdlRenderer& renderer() { return *_drawing; }
+    // Its renderer, for whoever installs it (installBackends) and puts the headless one back
+    // before the canvas goes.
+    Backends backends() const { return {.renderer = _drawing}; }
     // Draws the director's running scene.
     void drawRunningScene();
     int width() const { return _surface->w; }
@@ -34,7 +37,7 @@ private:
 
     SDL_Surface* _surface;
     SDL_Renderer* _renderer;
-    std::unique_ptr<SdlRenderer> _drawing;
+    std::shared_ptr<SdlRenderer> _drawing;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
@@ -16,10 +17,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 }
 
 SdlRenderer::~SdlRenderer() {
-    // Render textures that outlive this renderer must not reach it.
-    if (&RenderBackend::current() == this) RenderBackend::install(nullptr);
     for (Offscreen& o : _offscreen)
         if (o.texture) SDL_DestroyTexture(o.texture);
+}
+
+void SdlRenderer::outputGoing(const char* owner) {
+    if (installedBackends().renderer.get() != this) return;
+    log("%s: closed while its backends are installed; the headless ones are put back", owner);
+    installBackends();
 }
 
 AffineTransform SdlRenderer::designToOutput(int width, int height) {

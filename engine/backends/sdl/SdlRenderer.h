@@ -9,7 +9,7 @@
 #include "engine/backends/sdl/NodePainter.h"
 #include "engine/backends/sdl/TextImages.h"
 #include "engine/backends/sdl/TextureStore.h"
-#include "engine/scene/RenderBackend.h"
+#include "engine/platform/RenderBackend.h"
 
 namespace eng {
 
@@ -18,7 +18,7 @@ class TransitionScene;
 
 class SdlRenderer final : public RenderBackend {
 public:
-    // Draws with renderer, which the caller keeps.
+    // Draws with renderer, which the caller keeps, and tells outputGoing before it goes.
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -29,6 +29,11 @@ public:
     // Draws picture over the whole output, its space of points stretched over it (origin
     // bottom left): what the platform shows above the app.
     void drawOver(const Node& picture, const Size& space);
+
+    // Its SDL renderer is going (with the window or the surface, named by owner): where the
+    // engine still draws with this renderer, whoever installed it did not put the headless
+    // backends back first; they are put back now, and that is logged.
+    void outputGoing(const char* owner);
 
     void clearRenderTexture(const RenderTexture& target, const Color4B& color) override;
     void drawIntoRenderTexture(const RenderTexture& target, const Node& node) override;

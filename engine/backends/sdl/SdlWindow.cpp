@@ -11,7 +11,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/GLView.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -46,20 +45,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, std::string* w
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : _window(window), _renderer(renderer), _drawing(std::make_unique<SdlRenderer>(renderer)) {
-    GLView::setDefaultWindowed(true);
-    setMessageBoxBackend(_messageBoxes);
-    Application::setSystemBrowser([this](const std::string& url) { return _browser.open(url); });
-}
+    : _window(window), _renderer(renderer), _drawing(std::make_shared<SdlRenderer>(renderer)) {}
 
 SdlWindow::~SdlWindow() {
-    Application::setSystemBrowser({});
-    setMessageBoxBackend(nullptr);
-    GLView::setDefaultWindowed(false);
+    _drawing->outputGoing("SdlWindow");
     _drawing.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Backends SdlWindow::backends() const {
+    return {.messageBoxes = _messageBoxes, .renderer = _drawing, .systemBrowser = _browser, .windowed = true};
 }
 
 void SdlWindow::show(const std::string& title) {
@@ -140,7 +137,7 @@ Size SdlWindow::size() const {
 }
 
 void SdlWindow::pollEvents() {
-    _browser.reap();
+    _browser->reap();
     Director* director = Director::getInstance();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

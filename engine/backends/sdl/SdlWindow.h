@@ -2,9 +2,10 @@
 // A desktop window showing the running scene: the mouse is a finger, Escape and Backspace
 // are the back key, a resized window is laid out as one started at its size would be,
 // minimising it sends the app to the background and restoring it brings it back, and
-// closing the window ends the app. While it is open the platform is a desktop's: views made
-// are windows (GLView::setDefaultWindowed), message boxes show in the window and links for
-// the system browser open in the desktop's.
+// closing the window ends the app. Its backends make the platform a desktop's: views made
+// are windows, message boxes show in the window and links for the system browser open in
+// the desktop's; whoever opened it installs them (installBackends) and puts the headless
+// ones back before it closes.
 #include <SDL2/SDL.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/backends/sdl/DesktopBrowser.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/WindowMessageBoxes.h"
+#include "engine/platform/Backends.h"
 
 namespace eng {
 
@@ -24,7 +26,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    SdlRenderer& renderer() { return *_drawing; }
+    // Its renderer, message boxes and system browser, windowed; the sound and the web views
+    // are not the window's.
+    Backends backends() const;
     void show(const std::string& title);
     // Hands the window's input to the engine; a closed window ends the director.
     void pollEvents();
@@ -48,9 +52,9 @@ private:
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
-    std::unique_ptr<SdlRenderer> _drawing;
+    std::shared_ptr<SdlRenderer> _drawing;
     std::shared_ptr<WindowMessageBoxes> _messageBoxes = std::make_shared<WindowMessageBoxes>();
-    DesktopBrowser _browser;
+    std::shared_ptr<DesktopBrowser> _browser = std::make_shared<DesktopBrowser>();
     Finger _finger = Finger::Up;
     // A back key pressed to close a message box: its release is the box's too.
     bool _backClosedABox = false;

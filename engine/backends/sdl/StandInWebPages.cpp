@@ -6,6 +6,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
+#include "engine/nodes/WebView.h"
 
 namespace eng {
 namespace {

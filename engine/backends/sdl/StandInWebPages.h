@@ -8,11 +8,11 @@
 // fires that, as headless.
 #include <string>
 
-#include "engine/nodes/WebView.h"
+#include "engine/platform/WebViewBackend.h"
 
 namespace eng {
 
-class StandInWebPages final : public WebView::Browser {
+class StandInWebPages final : public WebViewBackend {
 public:
     static constexpr const char* kExitLink = "webapp:exit";
     static constexpr float kLoadingSeconds = 0.6f;

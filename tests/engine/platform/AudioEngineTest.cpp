@@ -9,6 +9,7 @@
 
 #include "engine/backends/headless/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backends.h"
 #include "tests/engine/platform/TraceRecorder.h"
 
 using eng::AudioEngine;
@@ -20,10 +21,10 @@ namespace {
 class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioEngine::setBackend(recorder);
+        eng::installBackends({.audio = recorder});
         eng::Log::clear();
     }
-    void TearDown() override { AudioEngine::setBackend(nullptr); }
+    void TearDown() override { eng::installBackends(); }
 
     std::shared_ptr<eng::RecordingAudioBackend> recorder = std::make_shared<eng::RecordingAudioBackend>();
 };
@@ -48,7 +49,7 @@ TEST_F(AudioEngineTest, IdsAreNeverReusedAcrossEndAndBackends) {
     ids.push_back(AudioEngine::playEffect("a"));
     AudioEngine::end();
     ids.push_back(AudioEngine::playEffect("a"));
-    AudioEngine::setBackend(std::make_shared<eng::RecordingAudioBackend>());
+    eng::installBackends({.audio = std::make_shared<eng::RecordingAudioBackend>()});
     ids.push_back(AudioEngine::playEffect("a"));
     for (size_t i = 1; i < ids.size(); ++i) EXPECT_GT(ids[i], ids[i - 1]);
     EXPECT_GT(ids.front(), 0);
@@ -271,7 +272,7 @@ struct Sounds {
 };
 
 eng::RecordingAudioBackend& recording() {
-    return dynamic_cast<eng::RecordingAudioBackend&>(*AudioEngine::getBackend());
+    return dynamic_cast<eng::RecordingAudioBackend&>(*eng::installedBackends().audio);
 }
 
 // "name field=value ...", an id by the sound it belongs to, a number in its shortest exact form.
@@ -399,7 +400,7 @@ TEST_F(AudioEngineTest, EveryChangeAListenerHearsIsTracedOnce) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.calls);
-        AudioEngine::setBackend(std::make_shared<eng::RecordingAudioBackend>());
+        eng::installBackends({.audio = std::make_shared<eng::RecordingAudioBackend>()});
         Sounds sounds{A::playEffect("a"), A::playEffect("b"), A::playEffect("c"), A::playEffect("d")};
         A::pauseEffect(sounds.paused);
         recording().finishEffect(sounds.finished);
@@ -421,7 +422,7 @@ TEST_F(AudioEngineTest, APauseOrResumeThePlayerDidNotMakeIsNotTraced) {
         void resumeEffect(int) override {}
     };
     auto stuck = std::make_shared<Stuck>();
-    AudioEngine::setBackend(stuck);
+    eng::installBackends({.audio = stuck});
     int playing = AudioEngine::playEffect("a");
     int paused = AudioEngine::playEffect("b");
     stuck->RecordingAudioBackend::pauseEffect(paused);
@@ -436,8 +437,8 @@ TEST_F(AudioEngineTest, APauseOrResumeThePlayerDidNotMakeIsNotTraced) {
 }
 
 TEST_F(AudioEngineTest, DefaultBackendRecords) {
-    AudioEngine::setBackend(nullptr);
-    EXPECT_NE(dynamic_cast<eng::RecordingAudioBackend*>(AudioEngine::getBackend().get()), nullptr);
+    eng::installBackends();
+    EXPECT_NE(dynamic_cast<eng::RecordingAudioBackend*>(eng::installedBackends().audio.get()), nullptr);
     EXPECT_GT(AudioEngine::playEffect("a"), 0);
 }
 

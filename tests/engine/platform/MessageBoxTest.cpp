@@ -5,14 +5,15 @@
 #include <thread>
 
 #include "engine/backends/headless/RecordingMessageBox.h"
+#include "engine/platform/Backends.h"
 #include "tests/engine/platform/TraceRecorder.h"
 
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override { eng::setMessageBoxBackend(boxes); }
-    void TearDown() override { eng::setMessageBoxBackend(nullptr); }
+    void SetUp() override { eng::installBackends({.messageBoxes = boxes}); }
+    void TearDown() override { eng::installBackends(); }
 
     std::shared_ptr<eng::RecordingMessageBox> boxes = std::make_shared<eng::RecordingMessageBox>();
 };

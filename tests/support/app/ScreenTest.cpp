@@ -7,9 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "services/CustomVar.h"
@@ -67,8 +66,9 @@ void ScreenTest::SetUp() {
     files.setSearchPath(assets());
     files.setWritablePath(data());
     eng::UserDefault::reload();
-    eng::AudioEngine::setBackend(player);
-    eng::setMessageBoxBackend(messageBoxes);
+    // A drawing test's screen, made before, keeps its renderer.
+    eng::installBackends(
+        {.audio = player, .messageBoxes = messageBoxes, .renderer = eng::installedBackends().renderer});
     eng::Application::clearOpenedUrls();
     resetSharedState();
     Destinations::install(screenTable());
@@ -82,8 +82,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
     EngineTest::TearDown();
     eng::Trace::setSink({});
-    eng::AudioEngine::setBackend(nullptr);
-    eng::setMessageBoxBackend(nullptr);
+    eng::installBackends();
     resetSharedState();
     Destinations::install(screenTable());
     auto& files = eng::FileUtils::getInstance();

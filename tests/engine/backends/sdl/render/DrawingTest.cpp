@@ -7,18 +7,21 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/platform/Backends.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/RenderBackend.h"
 
 namespace test {
 
 Screen::Screen() : _canvas(eng::OffscreenCanvas::create(1024, 768)) {
     if (!_canvas) throw std::runtime_error("no software renderer");
-    eng::RenderBackend::install(&_canvas->renderer());
+    // Over the backends installed: a screen test's sound and message boxes stay.
+    eng::Backends platform = eng::installedBackends();
+    platform.renderer = _canvas->backends().renderer;
+    eng::installBackends(platform);
 }
 
-Screen::~Screen() { eng::RenderBackend::install(nullptr); }
+Screen::~Screen() { eng::installBackends(); }
 
 void Screen::draw() { _canvas->drawRunningScene(); }
 

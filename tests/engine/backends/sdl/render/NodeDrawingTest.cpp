@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/backends/headless/HeadlessRenderer.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -14,6 +16,7 @@
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
+#include "engine/platform/Backends.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/backends/sdl/render/DrawingTest.h"
 #include "tests/support/EngineTest.h"
@@ -273,6 +276,21 @@ TEST_F(NodeDrawingTest, WhatIsDrawnIntoARenderTextureStaysOnItsPicture) {
     canvas->clear(0, 0, 0, 0);
     screen.draw();
     EXPECT_TRUE(test::near(screen.at({260, 350}), kBlack));
+}
+
+// Whoever installs a canvas's renderer puts the headless one back before the canvas goes; one
+// that does not is told in the log, and no render texture reaches the closed canvas after.
+TEST_F(NodeDrawingTest, ACanvasClosedWhileItsRendererIsInstalledPutsTheHeadlessBackendsBack) {
+    eng::RenderTexture* canvas = eng::RenderTexture::create(20, 20);
+    canvas->retain();
+    {
+        auto closing = eng::OffscreenCanvas::create(64, 64);
+        eng::installBackends(closing->backends());
+        canvas->clear(1, 0, 0, 1);  // the closing canvas's renderer keeps a picture for it
+    }
+    EXPECT_TRUE(eng::Log::contains("OffscreenCanvas: closed while its backends are installed"));
+    EXPECT_NE(dynamic_cast<eng::HeadlessRenderer*>(eng::installedBackends().renderer.get()), nullptr);
+    canvas->release();
 }
 
 TEST_F(NodeDrawingTest, ParticlesFlyOutWhileTheSystemEmitsAndAreGoneAfter) {

@@ -11,6 +11,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/WebView.h"
+#include "engine/platform/Backends.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/backends/sdl/render/DrawingTest.h"
 #include "tests/support/EngineTest.h"
@@ -24,14 +25,17 @@ constexpr const char* kPage = "https://apps.example/brand/tiko?lang=id";
 class StandInWebPagesTest : public test::EngineTest {
 protected:
     void TearDown() override {
-        WebView::setBrowser(nullptr);
+        eng::installBackends();
         EngineTest::TearDown();
     }
 
-    // A full-screen view in a running scene, its events noted in `seen`; the screen's
-    // handler refuses the exit link, as the app's does.
-    WebView* openView(eng::StandInWebPages& pages) {
-        WebView::setBrowser(&pages);
+    // A full-screen view in a running scene, shown by the stand-in pages added to the backends
+    // installed (a test's screen), its events noted in `seen`; the screen's handler refuses
+    // the exit link, as the app's does.
+    WebView* openView(bool loadsByItself) {
+        eng::Backends platform = eng::installedBackends();
+        platform.webViews = std::make_shared<eng::StandInWebPages>(loadsByItself);
+        eng::installBackends(platform);
         eng::Scene* scene = runScene(eng::Scene::create());
         WebView* view = WebView::create();
         view->setContentSize({1024, 768});
@@ -76,9 +80,8 @@ protected:
 };
 
 TEST_F(StandInWebPagesTest, ThePageShowsItsAddressAndItsLinksGoThroughTheView) {
-    eng::StandInWebPages pages(false);
-    WebView* view = openView(pages);
     test::Screen screen;
+    WebView* view = openView(false);
     screen.draw();
     EXPECT_TRUE(shows(view, kPage));
     const eng::Vec2 exit = linkAt(view, "Back to the app");
@@ -105,8 +108,7 @@ TEST_F(StandInWebPagesTest, ThePageShowsItsAddressAndItsLinksGoThroughTheView) {
 }
 
 TEST_F(StandInWebPagesTest, InAWindowEachPageFinishesLoadingByItself) {
-    eng::StandInWebPages pages(true);
-    WebView* view = openView(pages);
+    WebView* view = openView(true);
     advance(eng::StandInWebPages::kLoadingSeconds - 0.1f);
     EXPECT_TRUE(seen.empty());
     advance(0.2f);
@@ -125,8 +127,7 @@ TEST_F(StandInWebPagesTest, InAWindowEachPageFinishesLoadingByItself) {
 // and others dropped. Shown at 2.5 times, the sampling is plain to see: picked pixels
 // come in runs of equal ones, filtered ones ramp from one to the next.
 TEST_F(StandInWebPagesTest, ThePagesWordsAreDrawnSmoothlyWhenScaled) {
-    eng::StandInWebPages pages(false);
-    WebView* view = openView(pages);
+    WebView* view = openView(false);
     view->setScale(2.5f);
     test::Screen screen;
     screen.draw();

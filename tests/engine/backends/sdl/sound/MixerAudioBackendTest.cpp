@@ -12,6 +12,7 @@
 
 #include "engine/backends/sdl/MixerAudioBackend.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/Backends.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/fixtures/Fixtures.h"
 
@@ -60,11 +61,11 @@ protected:
         std::string why;
         player = eng::MixerAudioBackend::open(&why);
         ASSERT_TRUE(player) << why;
-        AudioEngine::setBackend(player);
+        eng::installBackends({.audio = player});
         writeTone(tone, 0.15, 440);
     }
     void TearDown() override {
-        AudioEngine::setBackend(nullptr);
+        eng::installBackends();
         player.reset();
     }
 
@@ -119,7 +120,7 @@ TEST_F(MixerAudioBackendTest, MusicPlaysOnItsOwnStreamAndEnds) {
     AudioEngine::resumeBackgroundMusic();
     AudioEngine::setBackgroundMusicVolume(0.5f);
     EXPECT_EQ(AudioEngine::getBackgroundMusicVolume(), 0.5f);
-    EXPECT_TRUE(within5s([] { return AudioEngine::getBackend()->musicState() == eng::MusicState::Finished; }));
+    EXPECT_TRUE(within5s([] { return eng::installedBackends().audio->musicState() == eng::MusicState::Finished; }));
     AudioEngine::playBackgroundMusic(tone, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_TRUE(AudioEngine::isBackgroundMusicPlaying());
@@ -177,10 +178,10 @@ TEST_P(PanTest, TheNearSideKeepsTheWholeToneAndTheFarSideFades) {
         std::string why;
         auto player = eng::MixerAudioBackend::open(&why);
         ASSERT_TRUE(player) << why;
-        AudioEngine::setBackend(player);
+        eng::installBackends({.audio = player});
         const int id = AudioEngine::playEffect(tone, false, 1, balance.pan);
         EXPECT_TRUE(within5s([&] { return AudioEngine::getEffectState(id) == EffectState::Finished; }));
-        AudioEngine::setBackend(nullptr);
+        eng::installBackends();
     }
     // The tone's peak is 8000.
     const auto [left, right] = peaks();

@@ -12,6 +12,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Director.h"
@@ -37,11 +38,17 @@ protected:
         std::string why;
         window = eng::SdlWindow::open(800, 600, &why);
         ASSERT_TRUE(window) << why;
+        eng::installBackends(window->backends());
         eng::GLView* view = eng::GLView::create("Tiko");
         view->setFrameSize(800, 600);
         view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::SHOW_ALL);
         eng::Director::getInstance()->setOpenGLView(view);
         scene = runScene(eng::Scene::create());
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        eng::installBackends();
     }
 
     static void push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -81,7 +88,7 @@ protected:
         push(key(SDL_KEYUP, SDLK_ESCAPE));
     }
     static bool aMessageBoxShows() {
-        auto boxes = std::dynamic_pointer_cast<eng::WindowMessageBoxes>(eng::getMessageBoxBackend());
+        auto boxes = std::dynamic_pointer_cast<eng::WindowMessageBoxes>(eng::installedBackends().messageBoxes);
         return boxes && boxes->showing();
     }
     // What reaches the scene, in `seen`: 'b', 'e' for touches begun and ended, 'p', 'r' for

@@ -1,14 +1,12 @@
 #pragma once
 // Where the scene graph is drawn. The engine itself never draws a frame: whoever shows the
-// screen (the runner's window, a screenshot) asks its backend to. The engine only tells the
-// backend about drawing that happens inside app code: render textures. The default backend
-// is the headless one, which draws nothing.
-#include "engine/base/Color.h"
-
+// screen (the runner's window, a screenshot) asks its renderer to. The engine only tells the
+// renderer about drawing that happens inside app code: render textures.
 namespace eng {
 
 class Node;
 class RenderTexture;
+struct Color4B;
 
 class RenderBackend {
 public:
@@ -19,11 +17,6 @@ public:
     virtual void drawIntoRenderTexture(const RenderTexture& target, const Node& node) = 0;
     // The render texture is going away; whatever the backend keeps for it goes too.
     virtual void forgetRenderTexture(const RenderTexture& target) = 0;
-
-    // Never null.
-    static RenderBackend& current();
-    // Null puts the headless backend back. The caller keeps ownership.
-    static void install(RenderBackend* backend);
 };
 
 }  // namespace eng
