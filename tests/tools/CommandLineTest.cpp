@@ -105,7 +105,10 @@ TEST_F(CommandLineTest, BeforeARunItSaysWhenThereIsNoBookAndWhenHeadlessRunsInRe
     const std::vector<std::string> none = runner::startNotices(
         runner::parseOptions({"--headless", "--seconds", "5"}).options);
     ASSERT_EQ(none.size(), 1u);
-    EXPECT_EQ(none[0].rfind("no --assets folder given: every picture", 0), 0u) << none[0];
+    EXPECT_EQ(
+        none[0].rfind("no --assets folder given and no book in the current folder (no gfx/ folder): every picture", 0),
+        0u)
+        << none[0];
 }
 
 }  // namespace

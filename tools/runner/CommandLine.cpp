@@ -78,8 +78,9 @@ std::vector<std::string> startNotices(const Options& options) {
     std::error_code ec;
     const std::filesystem::path root = options.assets.empty() ? "." : options.assets;
     if (!std::filesystem::is_directory(root / "gfx", ec)) {
-        const std::string where = options.assets.empty() ? "no --assets folder given"
-                                                         : "no book in '" + options.assets + "' (no gfx/ folder)";
+        const std::string where = options.assets.empty()
+                                      ? "no --assets folder given and no book in the current folder (no gfx/ folder)"
+                                      : "no book in '" + options.assets + "' (no gfx/ folder)";
         lines.push_back(where +
                         ": every picture, sound and font will be missing. For the stand-in book: scripts/run, or "
                         "build/tiko_placeholders DIR and --assets DIR");
