@@ -20,7 +20,6 @@ public:
     static constexpr int INVALID_TAG = -1;
 
     static Node* create();
-    virtual bool init() { return true; }
     ~Node() override;
 
     // Hierarchy.
