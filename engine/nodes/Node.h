@@ -165,16 +165,4 @@ protected:
     uint32_t _actionCount = 0;  // kept by the action manager, so idle nodes cost nothing
 };
 
-// Creates T with new, runs init(), and hands it to the autorelease pool; null when init fails.
-template <typename T, typename... Args>
-T* createNode(Args&&... args) {
-    T* node = new T(std::forward<Args>(args)...);
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 }  // namespace eng

@@ -13,7 +13,7 @@ WebView::Browser* installedBrowser = nullptr;
 
 void WebView::setBrowser(Browser* browser) { installedBrowser = browser; }
 
-WebView* WebView::create() { return createNode<WebView>(); }
+WebView* WebView::create() { return make<WebView>(); }
 
 bool WebView::init() {
     setAnchorPoint({0.5f, 0.5f});
