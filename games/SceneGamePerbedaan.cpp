@@ -65,7 +65,7 @@ eng::FiniteTimeAction* popOut() { return eng::EaseBackIn::create(eng::ScaleTo::c
 // Its layer carries no tag.
 eng::Scene* SceneGamePerbedaan::scene() {
     eng::Scene* scene = eng::Scene::create();
-    if (auto* game = eng::createNode<SceneGamePerbedaan>()) scene->addChild(game);
+    if (auto* game = eng::make<SceneGamePerbedaan>()) scene->addChild(game);
     return scene;
 }
 

@@ -1,6 +1,5 @@
 #include "services/PlayEffect.h"
 
-#include "engine/actions/ActionCreate.h"
 #include "services/LumoAudio.h"
 
 int playEffect(const std::string& sound, bool loop, bool direct) {
@@ -8,9 +7,9 @@ int playEffect(const std::string& sound, bool loop, bool direct) {
 }
 
 PlayEffect* PlayEffect::create(const std::string& sound, bool loop, bool direct) {
-    auto* action = new PlayEffect();
+    PlayEffect* action = eng::make<PlayEffect>();
     action->initData(sound, loop, direct);
-    return eng::autoreleased(action);
+    return action;
 }
 
 bool PlayEffect::initData(const std::string& soundName, bool loops, bool isDirect) {

@@ -24,5 +24,6 @@ protected:
     void execute() override;
 
 private:
+    friend class eng::Making;
     PlayEffect() = default;
 };

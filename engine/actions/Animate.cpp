@@ -7,12 +7,7 @@
 
 namespace eng {
 
-Animate* Animate::create(Animation* animation) {
-    if (!animation) return nullptr;
-    auto* a = new Animate(animation);
-    a->autorelease();
-    return a;
-}
+Animate* Animate::create(Animation* animation) { return animation ? make<Animate>(animation) : nullptr; }
 
 Animate::Animate(Animation* animation)
     : ActionInterval(animation->getDuration() * static_cast<float>(animation->getLoops())), _animation(animation) {

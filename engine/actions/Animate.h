@@ -18,6 +18,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     explicit Animate(Animation* animation);
     void show(size_t index);
 

@@ -37,9 +37,7 @@ Sequence* Sequence::createFrom(std::span<FiniteTimeAction* const> actions) {
         steps.push_back({a, start, 0});
         start += a->getExactDuration();
     }
-    auto* s = new Sequence(std::move(steps));
-    s->autorelease();
-    return s;
+    return make<Sequence>(std::move(steps));
 }
 
 Sequence::Sequence(std::vector<Step> steps) : ActionInterval(endOf(steps), Drives::Others), _steps(std::move(steps)) {
@@ -116,9 +114,7 @@ Spawn* Spawn::createFrom(std::span<FiniteTimeAction* const> actions) {
     parts.reserve(actions.size());
     for (auto* a : actions)
         if (a) parts.push_back({a, 0, false});
-    auto* s = new Spawn(std::move(parts));
-    s->autorelease();
-    return s;
+    return make<Spawn>(std::move(parts));
 }
 
 Spawn::Spawn(std::vector<Part> parts) : ActionInterval(longestOf(parts), Drives::Others), _parts(std::move(parts)) {
@@ -173,10 +169,7 @@ void Spawn::driveToElapsed(double now) {
 // --- Repeat ---
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-    if (!action) return nullptr;
-    auto* r = new Repeat(action, times);
-    r->autorelease();
-    return r;
+    return action ? make<Repeat>(action, times) : nullptr;
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
@@ -247,10 +240,7 @@ void Repeat::moveOn(double now) {
 // --- RepeatForever ---
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
-    if (!action) return nullptr;
-    auto* r = new RepeatForever(action);
-    r->autorelease();
-    return r;
+    return action ? make<RepeatForever>(action) : nullptr;
 }
 
 RepeatForever::RepeatForever(FiniteTimeAction* action) : _inner(action) { _inner->retain(); }

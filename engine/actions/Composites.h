@@ -31,6 +31,7 @@ private:
         double start;
         double limit;
     };
+    friend class Making;
     explicit Sequence(std::vector<Step> steps);
     static Sequence* createFrom(std::span<FiniteTimeAction* const> actions);
 
@@ -61,6 +62,7 @@ private:
         double limit;
         bool finished;
     };
+    friend class Making;
     explicit Spawn(std::vector<Part> parts);
     static Spawn* createFrom(std::span<FiniteTimeAction* const> actions);
 
@@ -80,6 +82,7 @@ public:
 
 private:
     void driveToElapsed(double elapsed) override;
+    friend class Making;
     Repeat(FiniteTimeAction* action, unsigned times);
     // Places the round that `_completed` names on the clock.
     void placeRound();
@@ -110,6 +113,7 @@ public:
     }
 
 private:
+    friend class Making;
     explicit RepeatForever(FiniteTimeAction* action);
 
     FiniteTimeAction* _inner;

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/actions/ActionCreate.h"
-
 namespace eng {
 namespace {
 constexpr float kBackOvershoot = 1.70158f;  // about a tenth beyond the end
@@ -44,24 +42,18 @@ void ActionEase::driveToElapsed(double elapsed) {
     _inner->updateToElapsed(ease(static_cast<float>(elapsed / _duration)) * length);
 }
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-    return action ? autoreleased(new EaseBackIn(action)) : nullptr;
-}
+EaseBackIn* EaseBackIn::create(ActionInterval* action) { return action ? make<EaseBackIn>(action) : nullptr; }
 
 float EaseBackIn::ease(float t) const { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) {
-    return action ? autoreleased(new EaseBackOut(action)) : nullptr;
-}
+EaseBackOut* EaseBackOut::create(ActionInterval* action) { return action ? make<EaseBackOut>(action) : nullptr; }
 
 float EaseBackOut::ease(float t) const {
     const float u = t - 1;
     return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
 }
 
-EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
-    return action ? autoreleased(new EaseBounceOut(action)) : nullptr;
-}
+EaseBounceOut* EaseBounceOut::create(ActionInterval* action) { return action ? make<EaseBounceOut>(action) : nullptr; }
 
 // Four parabolas: the first reaches the end at 1/2.75, each later bounce has a
 // quarter of the height of the one before.
@@ -81,15 +73,11 @@ float EaseBounceOut::ease(float t) const {
     return k * t * t + 0.984375f;
 }
 
-EaseSineOut* EaseSineOut::create(ActionInterval* action) {
-    return action ? autoreleased(new EaseSineOut(action)) : nullptr;
-}
+EaseSineOut* EaseSineOut::create(ActionInterval* action) { return action ? make<EaseSineOut>(action) : nullptr; }
 
 float EaseSineOut::ease(float t) const { return std::sin(t * std::numbers::pi_v<float> / 2); }
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    return action ? autoreleased(new EaseOut(action, rate)) : nullptr;
-}
+EaseOut* EaseOut::create(ActionInterval* action, float rate) { return action ? make<EaseOut>(action, rate) : nullptr; }
 
 float EaseOut::ease(float t) const { return std::pow(t, 1 / _rate); }
 

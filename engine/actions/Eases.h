@@ -33,6 +33,7 @@ protected:
     float ease(float t) const override;
 
 private:
+    friend class Making;
     using ActionEase::ActionEase;
 };
 
@@ -45,6 +46,7 @@ protected:
     float ease(float t) const override;
 
 private:
+    friend class Making;
     using ActionEase::ActionEase;
 };
 
@@ -57,6 +59,7 @@ protected:
     float ease(float t) const override;
 
 private:
+    friend class Making;
     using ActionEase::ActionEase;
 };
 
@@ -68,6 +71,7 @@ protected:
     float ease(float t) const override;
 
 private:
+    friend class Making;
     using ActionEase::ActionEase;
 };
 
@@ -80,6 +84,7 @@ protected:
     float ease(float t) const override;
 
 private:
+    friend class Making;
     EaseOut(ActionInterval* action, float rate) : ActionEase(action), _rate(rate) {}
     float _rate;
 };

@@ -4,11 +4,7 @@
 
 namespace eng {
 
-FlipX* FlipX::create(bool flipped) {
-    auto* action = new FlipX(flipped);
-    action->autorelease();
-    return action;
-}
+FlipX* FlipX::create(bool flipped) { return make<FlipX>(flipped); }
 
 void FlipX::execute() {
     if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setFlippedX(_flipped);

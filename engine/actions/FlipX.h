@@ -12,6 +12,7 @@ protected:
     void execute() override;
 
 private:
+    friend class Making;
     explicit FlipX(bool flipped) : _flipped(flipped) {}
 
     bool _flipped;

@@ -18,6 +18,7 @@ protected:
     void execute() override;
 
 private:
+    friend class Making;
     explicit Place(const Vec2& position) : _position(position) {}
     Vec2 _position;
 };
@@ -32,6 +33,7 @@ protected:
     void execute() override;
 
 private:
+    friend class Making;
     explicit RemoveSelf(bool cleanup) : _cleanup(cleanup) {}
     bool _cleanup;
 };
@@ -44,6 +46,7 @@ protected:
     void execute() override;
 
 private:
+    friend class Making;
     explicit CallFunc(std::function<void()> callback) : _callback(std::move(callback)) {}
     std::function<void()> _callback;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/ActionCreate.h"
 #include "engine/nodes/Node.h"
 
 namespace eng {
@@ -34,9 +33,9 @@ void RelativeMove::update(float t) {
     _target->setPosition(_previous);
 }
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return autoreleased(new MoveBy(duration, delta)); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) { return make<MoveBy>(duration, delta); }
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return autoreleased(new MoveTo(duration, position)); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) { return make<MoveTo>(duration, position); }
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -46,13 +45,13 @@ void MoveTo::startWithTarget(Node* target) {
 void MoveTo::update(float t) { _target->setPosition(lerp(_start, _end, t)); }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    return autoreleased(new JumpBy(duration, delta, height, jumps));
+    return make<JumpBy>(duration, delta, height, jumps);
 }
 
 Vec2 JumpBy::offsetAt(float t) const { return _delta * t + Vec2(0, jumpHeight(t, _height, _jumps)); }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    return autoreleased(new JumpTo(duration, position, height, jumps));
+    return make<JumpTo>(duration, position, height, jumps);
 }
 
 void JumpTo::startWithTarget(Node* target) {
@@ -66,9 +65,7 @@ void JumpTo::update(float t) { _target->setPosition(lerp(_start, _end, t) + Vec2
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
-ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return autoreleased(new ScaleTo(duration, scaleX, scaleY));
-}
+ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) { return make<ScaleTo>(duration, scaleX, scaleY); }
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -82,7 +79,7 @@ void ScaleTo::update(float t) {
 
 // --- rotation ---
 
-RotateBy* RotateBy::create(float duration, float degrees) { return autoreleased(new RotateBy(duration, degrees)); }
+RotateBy* RotateBy::create(float duration, float degrees) { return make<RotateBy>(duration, degrees); }
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -95,7 +92,7 @@ void RotateBy::update(float t) {
     _target->setRotation(_previous);
 }
 
-RotateTo* RotateTo::create(float duration, float degrees) { return autoreleased(new RotateTo(duration, degrees)); }
+RotateTo* RotateTo::create(float duration, float degrees) { return make<RotateTo>(duration, degrees); }
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -120,11 +117,11 @@ void FadeTo::update(float t) {
     _target->setOpacity(static_cast<uint8_t>(opacity));
 }
 
-FadeIn* FadeIn::create(float duration) { return autoreleased(new FadeIn(duration)); }
+FadeIn* FadeIn::create(float duration) { return make<FadeIn>(duration); }
 
-FadeOut* FadeOut::create(float duration) { return autoreleased(new FadeOut(duration)); }
+FadeOut* FadeOut::create(float duration) { return make<FadeOut>(duration); }
 
-Blink* Blink::create(float duration, int times) { return autoreleased(new Blink(duration, times)); }
+Blink* Blink::create(float duration, int times) { return make<Blink>(duration, times); }
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -140,6 +137,6 @@ void Blink::update(float t) {
     _target->setVisible(std::fmod(t, slice) > slice / 2);
 }
 
-DelayTime* DelayTime::create(float duration) { return autoreleased(new DelayTime(duration)); }
+DelayTime* DelayTime::create(float duration) { return make<DelayTime>(duration); }
 
 }  // namespace eng

@@ -33,6 +33,7 @@ protected:
     Vec2 offsetAt(float t) const override { return _delta * t; }
 
 private:
+    friend class Making;
     MoveBy(float duration, const Vec2& delta) : RelativeMove(duration), _delta(delta) {}
     Vec2 _delta;
 };
@@ -44,6 +45,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     MoveTo(float duration, const Vec2& position) : ActionInterval(duration), _end(position) {}
     Vec2 _start;
     Vec2 _end;
@@ -58,6 +60,7 @@ protected:
     Vec2 offsetAt(float t) const override;
 
 private:
+    friend class Making;
     JumpBy(float duration, const Vec2& delta, float height, int jumps)
         : RelativeMove(duration), _delta(delta), _height(height), _jumps(jumps) {}
     Vec2 _delta;
@@ -72,6 +75,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     JumpTo(float duration, const Vec2& position, float height, int jumps)
         : ActionInterval(duration), _end(position), _height(height), _jumps(jumps) {}
     Vec2 _start;
@@ -88,6 +92,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), _end(scaleX, scaleY) {}
     Vec2 _start;
     Vec2 _end;
@@ -101,6 +106,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     RotateBy(float duration, float degrees) : ActionInterval(duration), _angle(degrees) {}
     float _angle;
     float _start = 0;
@@ -115,6 +121,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     RotateTo(float duration, float degrees) : ActionInterval(duration), _destination(degrees) {}
     float _destination;
     float _start = 0;
@@ -140,6 +147,7 @@ public:
     static FadeIn* create(float duration);
 
 private:
+    friend class Making;
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
@@ -148,6 +156,7 @@ public:
     static FadeOut* create(float duration);
 
 private:
+    friend class Making;
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
@@ -160,6 +169,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     Blink(float duration, int times) : ActionInterval(duration), _times(times) {}
     int _times;
     bool _wasVisible = true;
@@ -170,6 +180,7 @@ public:
     static DelayTime* create(float duration);
 
 private:
+    friend class Making;
     explicit DelayTime(float duration) : ActionInterval(duration) {}
 };
 

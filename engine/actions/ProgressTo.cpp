@@ -4,11 +4,7 @@
 
 namespace eng {
 
-ProgressTo* ProgressTo::create(float duration, float percentage) {
-    auto* action = new ProgressTo(duration, percentage);
-    action->autorelease();
-    return action;
-}
+ProgressTo* ProgressTo::create(float duration, float percentage) { return make<ProgressTo>(duration, percentage); }
 
 void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

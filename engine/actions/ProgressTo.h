@@ -13,6 +13,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class Making;
     ProgressTo(float duration, float percentage) : ActionInterval(duration), _to(percentage) {}
 
     ProgressTimer* _timer = nullptr;

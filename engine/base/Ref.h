@@ -1,6 +1,8 @@
 #pragma once
 // Intrusive reference counting. A new object has one reference; autorelease() hands
-// that reference to the pool, which the director drains once a frame.
+// that reference to the pool, which the director drains once a frame. Engine objects are
+// made by make<T>(...), below, which does both; only a keeper that holds what it makes from
+// the start (the texture cache) makes its own.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -18,6 +20,8 @@ public:
     void release();
     Ref* autorelease();
     uint32_t getReferenceCount() const { return _referenceCount; }
+    // The object's own setting up, run once by make(); false: it is not made.
+    virtual bool init() { return true; }
 
 protected:
     Ref() = default;
@@ -32,6 +36,33 @@ public:
     // Releases everything added so far; objects added while draining wait for the next drain.
     static void drain();
 };
+
+// The one door to the constructors a type keeps private: such a type names Making its
+// friend, and only make() goes through.
+class Making {
+    template <typename T, typename... Args>
+    friend T* make(Args&&... args);
+
+    template <typename T, typename... Args>
+    static T* construct(Args&&... args) {
+        return new T(std::forward<Args>(args)...);
+    }
+};
+
+// Makes a T, runs its init(), and hands its one reference to the autorelease pool: the
+// caller may use it until the pool is drained and retains it to keep it longer. When init
+// fails it is freed at once, before the pool ever sees it, and the answer is null.
+template <typename T, typename... Args>
+T* make(Args&&... args) {
+    T* object = Making::construct<T>(std::forward<Args>(args)...);
+    Ref* made = object;  // through Ref: an override of init() may be private
+    if (!made->init()) {
+        made->release();
+        return nullptr;
+    }
+    made->autorelease();
+    return object;
+}
 
 // Holds one reference for its lifetime.
 template <typename T>

@@ -2,16 +2,8 @@
 
 namespace eng {
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* l = new EventListenerTouchOneByOne();
-    l->autorelease();
-    return l;
-}
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return make<EventListenerTouchOneByOne>(); }
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* l = new EventListenerKeyboard();
-    l->autorelease();
-    return l;
-}
+EventListenerKeyboard* EventListenerKeyboard::create() { return make<EventListenerKeyboard>(); }
 
 }  // namespace eng

@@ -3,16 +3,10 @@
 namespace eng {
 
 AnimationFrame* AnimationFrame::create(SpriteFrame* frame, float delayUnits) {
-    auto* f = new AnimationFrame(frame, delayUnits > 0 ? delayUnits : 0);
-    f->autorelease();
-    return f;
+    return make<AnimationFrame>(frame, delayUnits > 0 ? delayUnits : 0);
 }
 
-Animation* Animation::create() {
-    auto* a = new Animation();
-    a->autorelease();
-    return a;
-}
+Animation* Animation::create() { return make<Animation>(); }
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
                                              unsigned loops) {

@@ -16,6 +16,7 @@ public:
     float getDelayUnits() const { return _delayUnits; }
 
 private:
+    friend class Making;
     AnimationFrame(SpriteFrame* frame, float delayUnits) : _frame(frame), _delayUnits(delayUnits) {}
 
     RefPtr<SpriteFrame> _frame;
@@ -39,6 +40,7 @@ public:
     float getDuration() const { return getTotalDelayUnits() * _delayPerUnit; }
 
 private:
+    friend class Making;
     Animation() = default;
 
     std::vector<RefPtr<AnimationFrame>> _frames;

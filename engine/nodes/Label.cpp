@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Label* Label::create() { return createNode<Label>(); }
+Label* Label::create() { return make<Label>(); }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-Layer* Layer::create() { return createNode<Layer>(); }
+Layer* Layer::create() { return make<Layer>(); }
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -19,14 +19,12 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
+    LayerColor* layer = make<LayerColor>();
     layer->initWithColor(color, width, height);
-    layer->autorelease();
     return layer;
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
-    Layer::init();
     setContentSize({width, height});
     setColor({color.r, color.g, color.b});
     setOpacity(color.a);

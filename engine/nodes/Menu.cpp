@@ -11,7 +11,7 @@ Menu* Menu::create() { return createWithArray({}); }
 Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithArray(std::vector<MenuItem*>(items)); }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
-    Menu* menu = createNode<Menu>();
+    Menu* menu = make<Menu>();
     for (MenuItem* item : items) menu->addChild(item);
     return menu;
 }

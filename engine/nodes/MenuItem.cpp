@@ -20,7 +20,7 @@ void MenuItem::activate() {
 // --- MenuItemSprite ---
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback callback) {
-    MenuItemSprite* item = createNode<MenuItemSprite>();
+    MenuItemSprite* item = make<MenuItemSprite>();
     item->initWithNormalSprite(normal, selected, disabled, std::move(callback));
     return item;
 }

@@ -7,7 +7,7 @@ MenuItemToggle* MenuItemToggle::createWithCallback(Callback callback, std::initi
 }
 
 MenuItemToggle* MenuItemToggle::createWithCallback(Callback callback, const std::vector<MenuItem*>& items) {
-    MenuItemToggle* toggle = createNode<MenuItemToggle>();
+    MenuItemToggle* toggle = make<MenuItemToggle>();
     toggle->setCallback(std::move(callback));
     for (MenuItem* item : items) toggle->addSubItem(item);
     return toggle;

@@ -32,7 +32,7 @@ Node::~Node() {
     }
 }
 
-Node* Node::create() { return createNode<Node>(); }
+Node* Node::create() { return make<Node>(); }
 
 // --- hierarchy ---
 

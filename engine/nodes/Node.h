@@ -20,7 +20,6 @@ public:
     static constexpr int INVALID_TAG = -1;
 
     static Node* create();
-    virtual bool init() { return true; }
     ~Node() override;
 
     // Hierarchy.
@@ -165,17 +164,5 @@ protected:
     bool _cascadeOpacity = false, _cascadeColor = false;
     uint32_t _actionCount = 0;  // kept by the action manager, so idle nodes cost nothing
 };
-
-// Creates T with new, runs init(), and hands it to the autorelease pool; null when init fails.
-template <typename T, typename... Args>
-T* createNode(Args&&... args) {
-    T* node = new T(std::forward<Args>(args)...);
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
 
 }  // namespace eng

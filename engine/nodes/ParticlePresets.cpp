@@ -2,7 +2,7 @@
 
 namespace eng {
 
-ParticleFlower* ParticleFlower::create() { return createNode<ParticleFlower>(); }
+ParticleFlower* ParticleFlower::create() { return make<ParticleFlower>(); }
 
 bool ParticleFlower::init() {
     initWithTotalParticles(200);
@@ -16,7 +16,7 @@ bool ParticleFlower::init() {
     return true;
 }
 
-ParticleExplosion* ParticleExplosion::create() { return createNode<ParticleExplosion>(); }
+ParticleExplosion* ParticleExplosion::create() { return make<ParticleExplosion>(); }
 
 bool ParticleExplosion::init() {
     initWithTotalParticles(500);

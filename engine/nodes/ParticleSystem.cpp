@@ -42,7 +42,7 @@ void ParticleSystem::update(float dt) {
 ParticleSystemQuad* ParticleSystemQuad::create() { return create(0); }
 
 ParticleSystemQuad* ParticleSystemQuad::create(unsigned totalParticles) {
-    ParticleSystemQuad* system = createNode<ParticleSystemQuad>();
+    ParticleSystemQuad* system = make<ParticleSystemQuad>();
     system->initWithTotalParticles(totalParticles);
     return system;
 }

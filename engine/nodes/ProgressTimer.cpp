@@ -24,7 +24,7 @@ std::pair<float, float> shownSpan(float midpoint, float rate, float fraction) {
 }  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    ProgressTimer* timer = createNode<ProgressTimer>();
+    ProgressTimer* timer = make<ProgressTimer>();
     timer->setSprite(sprite);
     return timer;
 }

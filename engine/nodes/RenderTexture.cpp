@@ -23,9 +23,8 @@ AffineTransform RenderTexture::transformWithin(const Node* node, const Node* roo
 }
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* texture = new RenderTexture();
+    RenderTexture* texture = make<RenderTexture>();
     texture->initWithSize(width, height);
-    texture->autorelease();
     return texture;
 }
 

@@ -7,7 +7,7 @@ namespace {
 Rect wholeOf(const Texture2D* texture) { return Rect(Vec2(), texture->getContentSize()); }
 }  // namespace
 
-Sprite* Sprite::create() { return createNode<Sprite>(); }
+Sprite* Sprite::create() { return make<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& file) {
     return createWithTexture(TextureCache::getInstance().addImage(file));

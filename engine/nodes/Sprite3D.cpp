@@ -8,11 +8,7 @@
 
 namespace eng {
 
-Mesh* Mesh::create() {
-    auto* mesh = new Mesh();
-    mesh->autorelease();
-    return mesh;
-}
+Mesh* Mesh::create() { return make<Mesh>(); }
 
 void Mesh::setTexture(Texture2D* texture) {
     if (texture) _texture = texture;
@@ -20,7 +16,7 @@ void Mesh::setTexture(Texture2D* texture) {
 
 void Mesh::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
 
-Sprite3D* Sprite3D::create() { return createNode<Sprite3D>(); }
+Sprite3D* Sprite3D::create() { return make<Sprite3D>(); }
 
 Sprite3D* Sprite3D::create(const std::string& modelFile) {
     Sprite3D* sprite = create();

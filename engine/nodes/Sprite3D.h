@@ -22,6 +22,7 @@ public:
     Texture2D* getTexture() const { return _texture.get(); }
 
 private:
+    friend class Making;
     Mesh() = default;
 
     RefPtr<Texture2D> _texture;

@@ -9,10 +9,7 @@ SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
-    if (!texture) return nullptr;
-    auto* frame = new SpriteFrame(texture, rect);
-    frame->autorelease();
-    return frame;
+    return texture ? make<SpriteFrame>(texture, rect) : nullptr;
 }
 
 }  // namespace eng

@@ -20,6 +20,7 @@ public:
     void setRect(const Rect& rect) { _rect = rect; }
 
 private:
+    friend class Making;
     SpriteFrame(Texture2D* texture, const Rect& rect) : _texture(texture), _rect(rect) {}
 
     RefPtr<Texture2D> _texture;

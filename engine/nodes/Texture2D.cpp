@@ -3,9 +3,7 @@
 namespace eng {
 
 Texture2D* Texture2D::createBlank(int width, int height) {
-    auto* texture = new Texture2D("", width > 0 ? width : 0, height > 0 ? height : 0);
-    texture->autorelease();
-    return texture;
+    return make<Texture2D>("", width > 0 ? width : 0, height > 0 ? height : 0);
 }
 
 const DecodedImage* Texture2D::getImage() const {

@@ -35,6 +35,7 @@ public:
 
 private:
     friend class TextureCache;
+    friend class Making;
     Texture2D(std::string path, int width, int height) : _path(std::move(path)), _width(width), _height(height) {}
 
     std::string _path;

@@ -12,7 +12,7 @@ std::vector<WebView*>& onScreen() {
 }
 }  // namespace
 
-WebView* WebView::create() { return createNode<WebView>(); }
+WebView* WebView::create() { return make<WebView>(); }
 
 bool WebView::init() {
     setAnchorPoint({0.5f, 0.5f});

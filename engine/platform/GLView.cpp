@@ -22,17 +22,9 @@ Size GLView::getDefaultFrameSize() { return defaultFrame(); }
 void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
 GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs(); }
 
-GLView* GLView::create(const std::string& title) {
-    auto* view = new GLView(title, defaultFrame());
-    view->autorelease();
-    return view;
-}
+GLView* GLView::create(const std::string& title) { return make<GLView>(title, defaultFrame()); }
 
-GLView* GLView::createWithRect(const std::string& title, const Rect& rect) {
-    auto* view = new GLView(title, rect.size);
-    view->autorelease();
-    return view;
-}
+GLView* GLView::createWithRect(const std::string& title, const Rect& rect) { return make<GLView>(title, rect.size); }
 
 GLView::GLView(const std::string& title, const Size& frame)
     : _title(title), _frameSize(frame), _designSize(frame), _windowed(installedBackends().windowed) {}

@@ -50,6 +50,7 @@ public:
     Vec2 designToView(const Vec2& point) const;
 
 private:
+    friend class Making;
     GLView(const std::string& title, const Size& frame);
     void applyPolicy();
     // The whole requested design space at one scale, centred.

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-Scene* Scene::create() { return createNode<Scene>(); }
+Scene* Scene::create() { return make<Scene>(); }
 
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);

@@ -16,18 +16,11 @@ TransitionScene::TransitionScene(const std::string& kind, float duration, Scene*
     _outScene = Director::getInstance()->getRunningScene();
     if (_outScene == _inScene) _outScene = nullptr;
     if (_outScene) _outScene->retain();
-    Scene::init();
 }
 
-template <typename Build>
-auto TransitionScene::make(const Scene* scene, Build build) -> decltype(build()) {
-    if (!scene) {
-        log("transition: no scene to bring in; none made");
-        return nullptr;
-    }
-    auto* transition = build();
-    transition->autorelease();
-    return transition;
+bool TransitionScene::canBringIn(const Scene* scene) {
+    if (!scene) log("transition: no scene to bring in; none made");
+    return scene != nullptr;
 }
 
 TransitionScene::~TransitionScene() {
@@ -89,22 +82,22 @@ void TransitionScene::visit(std::vector<const Node*>& drawn) const {
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-    return make(scene, [&] { return new TransitionFade(duration, scene, color); });
+    return canBringIn(scene) ? make<TransitionFade>(duration, scene, color) : nullptr;
 }
 TransitionFadeBL* TransitionFadeBL::create(float duration, Scene* scene) {
-    return make(scene, [&] { return new TransitionFadeBL(duration, scene); });
+    return canBringIn(scene) ? make<TransitionFadeBL>(duration, scene) : nullptr;
 }
 TransitionFadeTR* TransitionFadeTR::create(float duration, Scene* scene) {
-    return make(scene, [&] { return new TransitionFadeTR(duration, scene); });
+    return canBringIn(scene) ? make<TransitionFadeTR>(duration, scene) : nullptr;
 }
 TransitionFadeUp* TransitionFadeUp::create(float duration, Scene* scene) {
-    return make(scene, [&] { return new TransitionFadeUp(duration, scene); });
+    return canBringIn(scene) ? make<TransitionFadeUp>(duration, scene) : nullptr;
 }
 TransitionFadeDown* TransitionFadeDown::create(float duration, Scene* scene) {
-    return make(scene, [&] { return new TransitionFadeDown(duration, scene); });
+    return canBringIn(scene) ? make<TransitionFadeDown>(duration, scene) : nullptr;
 }
 TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* scene, bool backwards) {
-    return make(scene, [&] { return new TransitionPageTurn(duration, scene, backwards); });
+    return canBringIn(scene) ? make<TransitionPageTurn>(duration, scene, backwards) : nullptr;
 }
 
 }  // namespace eng

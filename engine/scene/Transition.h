@@ -26,10 +26,9 @@ public:
 
 protected:
     TransitionScene(const std::string& kind, float duration, Scene* scene);
-    // Every kind's create: build makes the transition once there is a scene to bring in;
-    // without one it logs a line and gives null.
-    template <typename Build>
-    static auto make(const Scene* scene, Build build) -> decltype(build());
+    // Every kind's create makes its transition only when there is a scene to bring in;
+    // without one this logs a line and the create gives null.
+    static bool canBringIn(const Scene* scene);
 
 private:
     void finish();
@@ -48,6 +47,7 @@ public:
     const Color3B& getColor() const { return _color; }
 
 private:
+    friend class Making;
     TransitionFade(float duration, Scene* scene, const Color3B& color)
         : TransitionScene("fade", duration, scene), _color(color) {}
     Color3B _color;
@@ -59,6 +59,7 @@ public:
     static TransitionFadeBL* create(float duration, Scene* scene);
 
 private:
+    friend class Making;
     TransitionFadeBL(float duration, Scene* scene) : TransitionScene("fade_bl", duration, scene) {}
 };
 
@@ -67,6 +68,7 @@ public:
     static TransitionFadeTR* create(float duration, Scene* scene);
 
 private:
+    friend class Making;
     TransitionFadeTR(float duration, Scene* scene) : TransitionScene("fade_tr", duration, scene) {}
 };
 
@@ -75,6 +77,7 @@ public:
     static TransitionFadeUp* create(float duration, Scene* scene);
 
 private:
+    friend class Making;
     TransitionFadeUp(float duration, Scene* scene) : TransitionScene("fade_up", duration, scene) {}
 };
 
@@ -83,6 +86,7 @@ public:
     static TransitionFadeDown* create(float duration, Scene* scene);
 
 private:
+    friend class Making;
     TransitionFadeDown(float duration, Scene* scene) : TransitionScene("fade_down", duration, scene) {}
 };
 
@@ -92,6 +96,7 @@ public:
     bool isBackwards() const { return _backwards; }
 
 private:
+    friend class Making;
     TransitionPageTurn(float duration, Scene* scene, bool backwards)
         : TransitionScene(backwards ? "page_turn_back" : "page_turn", duration, scene), _backwards(backwards) {}
     bool _backwards;

@@ -5,13 +5,13 @@
 namespace eng {
 
 SkeletonAnimation* SkeletonAnimation::createWithData(SkeletonData* data) {
-    SkeletonAnimation* node = createNode<SkeletonAnimation>();
+    SkeletonAnimation* node = make<SkeletonAnimation>();
     return node && node->initWithData(data) ? node : nullptr;
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                                          float scale) {
-    SkeletonAnimation* node = createNode<SkeletonAnimation>();
+    SkeletonAnimation* node = make<SkeletonAnimation>();
     return node && node->initWithJsonFile(jsonFile, atlasFile, scale) ? node : nullptr;
 }
 

@@ -17,7 +17,7 @@
 template <typename Layer>
 eng::Scene* sceneWithScreen(bool tagged = true) {
     eng::Scene* scene = eng::Scene::create();
-    if (Layer* screen = eng::createNode<Layer>()) {
+    if (Layer* screen = eng::make<Layer>()) {
         if (tagged) screen->setTag(1);
         scene->addChild(screen);
     }

@@ -37,7 +37,7 @@ struct Tracked : Node {
 TEST_F(ActionInstantTest, RemoveSelfTakesTheNodeOffAndEndsItsActions) {
     bool gone = false;
     bool later = false;
-    auto* marker = createNode<Tracked>(gone);
+    auto* marker = make<Tracked>(gone);
     scene->addChild(marker);
     marker->runAction(RepeatForever::create(RotateBy::create(1, 360)));
     marker->runAction(Sequence::create(

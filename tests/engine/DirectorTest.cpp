@@ -55,7 +55,7 @@ private:
 
 eng::Scene* journalScene(const std::string& name, std::vector<std::string>& journal) {
     auto* scene = eng::Scene::create();
-    scene->addChild(eng::createNode<JournalLayer>(name, journal));
+    scene->addChild(eng::make<JournalLayer>(name, journal));
     return scene;
 }
 

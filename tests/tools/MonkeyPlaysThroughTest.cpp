@@ -45,7 +45,7 @@ protected:
         eng::Menu* menu = eng::Menu::create(
             {button("ButtonHome.png", kHome), button("ButtonPrev.png", kPrevious), button("ButtonNext.png", kNext)});
         menu->setPosition(0, 0);
-        auto* page = eng::createNode<PageWithButtons>();
+        auto* page = eng::make<PageWithButtons>();
         page->addChild(menu);
         scene = eng::Scene::create();
         scene->addChild(page);

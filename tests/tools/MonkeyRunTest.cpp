@@ -34,7 +34,7 @@ constexpr unsigned long kEventsPerLaunch = 5;
 runner::Launch hubLaunches(unsigned leakIn) {
     return [leakIn](const runner::Options& once, runner::Monkey& monkey) {
         eng::Scene* hub = eng::Scene::create();
-        hub->addChild(eng::createNode<test::SceneMenu>());
+        hub->addChild(eng::make<test::SceneMenu>());
         for (int frame = 0; !monkey.finished() && monkey.eventsSent() < kEventsPerLaunch; ++frame)
             monkey.eventsDue(frame / 60.0, hub);
         const std::string tally = once.data + "launches";

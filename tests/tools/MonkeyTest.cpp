@@ -141,7 +141,7 @@ TEST_F(MonkeyTest, ALockUpIsAMinuteOfNothingTakenDespiteTheBackKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        eng::Scene* scene = runScene(screen(c.exitScreen ? eng::createNode<test::SceneBye>() : eng::Layer::create()));
+        eng::Scene* scene = runScene(screen(c.exitScreen ? eng::make<test::SceneBye>() : eng::Layer::create()));
         Monkey monkey(4, 100000);
         int backs = 0;
         bool locked = false, lockedBeforeBacks = false;
