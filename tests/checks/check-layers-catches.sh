@@ -2,8 +2,9 @@
 # The layer check passes a tree whose includes follow the direction and names each one
 # that runs against it: an upward include for every pair of neighbouring layers, an engine
 # folder reaching up within the engine, the engine's core reaching a backend, an include
-# in angle brackets, a screen folder reaching another and a screen reaching another screen
-# of its own folder; and a source in a folder it does not rank.
+# in angle brackets, the window backend reaching above the engine, a screen folder
+# reaching another and a screen reaching another screen of its own folder; and a source in
+# a folder it does not rank.
 # Usage: check-layers-catches.sh scripts/check-layers
 set -euo pipefail
 check="$1"
@@ -24,6 +25,7 @@ allowed=(
   'engine/input/EventDispatcher.cpp "engine/scene/Director.h"'
   'engine/skeleton/SkeletonAnimation.h "engine/nodes/Node.h"'
   'engine/backends/sdl/SdlRenderer.cpp "engine/skeleton/SkeletonAnimation.h"'
+  'engine/backends/sdl/SdlWindow.cpp "engine/backends/sdl/SdlRenderer.h"'
   'bridge/JniBridge.cpp "engine/skeleton/SkeletonData.h"'
   'services/LumoAudio.cpp "bridge/JniBridge.h"'
   'services/LumoAudio.cpp <sys/stat.h>'
@@ -49,6 +51,8 @@ faults=(
   'services/screen/Destinations.cpp "shell/SceneMenu.h"'
   'games/SceneResult.cpp "engine/backends/sdl/SdlRenderer.h"'
   'engine/backends/sdl/SdlWindow.cpp "app/BookApp.h"'
+  'engine/backends/sdl/SdlWindow.cpp "services/LumoAudio.h"'
+  'engine/backends/sdl/NodePainter.cpp "shell/SceneMenu.h"'
   'engine/base/Trace.cpp "engine/nodes/Node.h"'
   'engine/nodes/Label.cpp "engine/backends/sdl/SdlRenderer.h"'
   'services/LumoRes.cpp <shell/SceneMenu.h>'
