@@ -60,8 +60,7 @@ bool GlobalVar::jniShowUrl(const std::string& url) {
         eng::log("No application to open %s", url.c_str());
         return false;
     }
-    app->openURL(url);
-    return true;
+    return app->openURL(url);
 }
 
 void GlobalVar::jniShowFB() { jniShowUrl(std::string(config::kFacebookPageUrl)); }

@@ -13,6 +13,7 @@
 #include "engine/base/Trace.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Backends.h"
+#include "engine/platform/SystemBrowserBackend.h"
 #include "engine/scene/Director.h"
 #include "services/GlobalVar.h"
 #include "tests/support/CaseName.h"
@@ -208,6 +209,18 @@ TEST_F(Wrappers, ShowUrlOpensOnlyWebAndStoreLinks) {
         EXPECT_EQ(eng::Application::openedUrls().size(), c.opened ? 1u : 0u) << c.url;
         EXPECT_EQ(eng::Log::contains("Refused"), !c.opened) << c.url;
     }
+}
+
+// A link the system could not open is not reported as opened (the web view then keeps its page).
+TEST_F(Wrappers, ShowUrlAnswersWhatTheSystemBrowserAnswered) {
+    struct Refusing : eng::SystemBrowserBackend {
+        bool open(const std::string&) override { return false; }
+    };
+    TestApplication app;
+    eng::installBackends({.systemBrowser = std::make_shared<Refusing>()});
+    EXPECT_FALSE(GlobalVar::jniShowUrl("https://example.com/"));
+    eng::installBackends();
+    EXPECT_TRUE(GlobalVar::jniShowUrl("https://example.com/"));
 }
 
 TEST_F(Wrappers, ShowUrlWithoutAnApplicationIsLoggedOnly) {
