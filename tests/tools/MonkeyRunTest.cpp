@@ -1,7 +1,9 @@
-// The monkey's run over launches, each a child process: a launch that leaks fails the
-// run by its number, and a run that must visit every screen of the app's map names those
-// it missed. The list of those screens is the app's own table.
+// The monkey's run over launches, each a child process: a launch that leaks or cannot
+// start fails the run by its number, and a run that must visit every screen of the app's
+// map names those it missed. The list of those screens is the app's own table.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +52,8 @@ struct RunCase {
     bool expectEveryScreen;
     int code;
     int launches;
-    std::string failure;  // empty: none
+    std::string failure;      // empty: none
+    bool noFileLeft = false;  // the process may open no more files: no launch can start
 };
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.label; }
 
@@ -73,7 +76,16 @@ TEST_P(MonkeyRunTest, FailsNamingWhatWentWrong) {
     options.data = data.path();
     options.expectEveryScreen = c.expectEveryScreen;
     testing::internal::CaptureStderr();
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (c.noFileLeft) {
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), files.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
     const int code = runner::runMonkey(options, hubLaunches(c.leakIn));
+    setrlimit(RLIMIT_NOFILE, &files);
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, c.code);
     const std::string summary = printed.substr(printed.rfind("monkey: "));
@@ -90,10 +102,11 @@ TEST_P(MonkeyRunTest, FailsNamingWhatWentWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, MonkeyRunTest,
-    testing::Values(RunCase{"six launches that end well", 0, false, 0, 6, ""},
-                    RunCase{"the third launch leaks", 3, false, 1, 3, "launch 3 leaked (the sanitizer's report above)"},
-                    RunCase{"only the hub when every screen is expected", 0, true, 1, 6,
-                            "never visited " + missedButTheHub()}),
+    testing::Values(
+        RunCase{"six launches that end well", 0, false, 0, 6, ""},
+        RunCase{"the third launch leaks", 3, false, 1, 3, "launch 3 leaked (the sanitizer's report above)"},
+        RunCase{"only the hub when every screen is expected", 0, true, 1, 6, "never visited " + missedButTheHub()},
+        RunCase{"no launch can start", 0, false, 1, 0, "cannot start launch 1 (Too many open files)", true}),
     [](const testing::TestParamInfo<RunCase>& param) { return test::caseName(param.param.label); });
 
 class ScreensOfTheMapTest : public test::ScreenTest {};

@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -93,9 +95,17 @@ int runMonkey(const Options& options, const Launch& launch) {
     std::string failure;
     while (total.sent < options.monkey && code == 0) {
         int report[2];
-        if (::pipe(report) != 0) return 1;
         std::fflush(nullptr);
-        const pid_t child = ::fork();
+        pid_t child = -1;
+        if (::pipe(report) == 0 && (child = ::fork()) < 0) {
+            ::close(report[0]);
+            ::close(report[1]);
+        }
+        if (child < 0) {
+            code = 1;
+            failure = "cannot start launch " + std::to_string(launches + 1) + " (" + std::strerror(errno) + ")";
+            break;
+        }
         if (child == 0) {
             ::close(report[0]);
             // Each launch its own stream, the same for the same seed.
