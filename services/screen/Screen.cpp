@@ -45,12 +45,12 @@ void Screen::pressWithSound(eng::Node* button, std::function<void()> afterBounce
 }
 
 bool Screen::leave(Destination to, const Passage& by, const Closing& closing) {
-    if (isSilent()) return false;
+    if (isSilent() || state == State::RunningClosing) return false;
     if (!Destinations::reachable(to)) {
         state = State::Open;
         return false;
     }
-    state = State::Leaving;
+    state = State::RunningClosing;
     for (const ClosingStep& step : closing) run(step);
     state = State::Silent;
     if (eng::Scene* next = by.into(to)) eng::Director::getInstance()->replaceScene(next);

@@ -69,7 +69,9 @@ protected:
 private:
     void run(const ClosingStep& step);
 
-    enum class State { Open, Leaving, Silent };
+    // Leaving: a way out is taken; RunningClosing: leave runs the closing's steps, and a leave
+    // asked for by one of them does nothing.
+    enum class State { Open, Leaving, RunningClosing, Silent };
     State state = State::Open;
 };
 

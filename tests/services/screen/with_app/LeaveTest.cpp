@@ -118,10 +118,16 @@ TEST_F(LeaveTest, TheNamedTimerStopsAndTheOthersRunOn) {
     EXPECT_GT(runsOn, runsOnBefore);
 }
 
-// The first leave wins: a later one runs none of its steps and starts no transition.
+// The first leave wins: a later one, or one a step of its closing asks for (toward a
+// screen built or not), runs none of its steps and starts no transition.
 TEST_F(LeaveTest, OnlyTheFirstLeaveActs) {
     int later = 0;
-    screen->leave(Destination::Menu, Passage::fade(1));
+    const auto leaveAgain = [&](Destination to) {
+        return then([&, to] { EXPECT_FALSE(screen->leave(to, Passage::cut(), {then([&later] { ++later; })})); });
+    };
+    EXPECT_TRUE(screen->leave(Destination::Menu, Passage::fade(1),
+                              {leaveAgain(Destination::Menu), leaveAgain(Destination::Settings)}));
+    EXPECT_TRUE(screen->isSilent());
     screen->leave(Destination::Menu, Passage::cut(), {then([&later] { ++later; })});
     advance(1.1f);
     EXPECT_EQ(later, 0);
