@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -55,14 +56,14 @@ bool writeBeside(const FileReplacement& file, std::string* problem) {
     return ok || fail(problem, "cannot replace", file.path, error);
 }
 
-// A second name for the old file, to put it back by. Whether there was one to keep; none
-// when it could not be kept.
+// A copy of the old file, to put it back by (a copy, not a second link: not every
+// filesystem has links). Whether there was one to keep; none when it could not be kept.
 std::optional<bool> keepAside(const std::string& path, std::string* problem) {
-    const std::string aside = asidePath(path);
-    ::unlink(aside.c_str());
-    if (::link(path.c_str(), aside.c_str()) == 0) return true;
-    if (errno == ENOENT) return false;
-    fail(problem, "cannot keep aside", path, errno);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return false;
+    if (std::filesystem::copy_file(path, asidePath(path), std::filesystem::copy_options::overwrite_existing, error))
+        return true;
+    fail(problem, "cannot keep aside", path, error.value());
     return std::nullopt;
 }
 
