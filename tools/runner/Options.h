@@ -15,7 +15,7 @@ struct Shot {
 };
 
 struct Options {
-    std::string assets;  // empty: no assets at all
+    std::string assets;  // empty: the current folder
     std::string data;    // empty: the engine's default writable folder
     eng::Size frame{1024, 768};
     bool headless = false;

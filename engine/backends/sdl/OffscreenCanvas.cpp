@@ -44,11 +44,7 @@ Color4B OffscreenCanvas::pixel(int x, int y) const {
 }
 
 bool OffscreenCanvas::savePng(const std::string& path) const {
-    if (!stbi_write_png(path.c_str(), _surface->w, _surface->h, 4, _surface->pixels, _surface->pitch)) {
-        log("OffscreenCanvas: cannot write %s", path.c_str());
-        return false;
-    }
-    return true;
+    return stbi_write_png(path.c_str(), _surface->w, _surface->h, 4, _surface->pixels, _surface->pitch) != 0;
 }
 
 }  // namespace eng

@@ -29,7 +29,7 @@ public:
     int height() const { return _surface->h; }
     // Pixel (x, y), origin top left; transparent black outside.
     Color4B pixel(int x, int y) const;
-    // False (and logged) when the file cannot be written.
+    // False when the file cannot be written (the caller names it).
     bool savePng(const std::string& path) const;
 
 private:

@@ -185,12 +185,8 @@ bool SdlWindow::savePng(const std::string& path) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0 ||
-        !stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        log("SdlWindow: cannot write %s", path.c_str());
-        return false;
-    }
-    return true;
+    return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) == 0 &&
+           stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
 
 }  // namespace eng

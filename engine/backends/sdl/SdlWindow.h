@@ -34,7 +34,7 @@ public:
     void pollEvents();
     // Draws the running scene, a message box over it, and shows it.
     void present();
-    // What the window shows now, as PNG.
+    // What the window shows now, as PNG; false when the file cannot be written.
     bool savePng(const std::string& path);
 
 private:

@@ -21,7 +21,11 @@ Screen::Screen() : _canvas(eng::OffscreenCanvas::create(1024, 768)) {
     eng::installBackends(platform);
 }
 
-Screen::~Screen() { eng::installBackends(); }
+Screen::~Screen() {
+    eng::Backends platform = eng::installedBackends();
+    platform.renderer = nullptr;
+    eng::installBackends(platform);
+}
 
 void Screen::draw() { _canvas->drawRunningScene(); }
 
