@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
