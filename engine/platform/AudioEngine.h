@@ -9,7 +9,7 @@
 // effect_preload, effect_unload, music, music_stop, music_pause, music_resume.
 // These only when a listener hears a change: effect_pause and effect_resume (that effect
 // paused or sounding again), effects_pause_all and effects_resume_all (at least one did),
-// music_volume (the volume moved by a thousandth or more) and effect_streams (a new limit;
+// music_volume (the volume changed in thousandths) and effect_streams (a new limit;
 // the first one set on a backend always, as the engine does not know a backend's default).
 // Java callbacks reach the player from their own thread, so calls are serialised. It plays
 // on the backend installed (installBackends).
