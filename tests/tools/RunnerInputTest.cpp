@@ -2,7 +2,7 @@
 
 #include "tools/runner/Options.h"
 #include "tools/runner/Script.h"
-#include "tools/runner/TraceWriter.h"
+#include "tools/runner/TraceJson.h"
 
 namespace {
 

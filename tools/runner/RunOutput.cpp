@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "tools/runner/TraceWriter.h"
+#include "tools/runner/TraceJson.h"
 
 namespace runner {
 namespace {

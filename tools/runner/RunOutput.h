@@ -1,5 +1,5 @@
 #pragma once
-// Where a run's events go. The trace: one JSON line an event (TraceWriter.h), with the log
+// Where a run's events go. The trace: one JSON line an event (TraceJson.h), with the log
 // lines among them. The desktop's system log: every log line, and every page handed to the
 // system browser and every message box (which a headless run shows nowhere else), each
 // distinct line once a run, so a problem met at every screen is told once.

@@ -1,4 +1,4 @@
-#include "tools/runner/TraceWriter.h"
+#include "tools/runner/TraceJson.h"
 
 #include <cmath>
 #include <cstdio>
