@@ -19,6 +19,14 @@
 
 namespace {
 
+// The free playEffect's loop is a flag: a gain in its place does not compile.
+template <typename Loop, typename... Rest>
+concept PlaysWithLoop = requires(Loop loop, Rest... rest) {
+    playEffect("sfx/touch", loop, rest...);
+};
+static_assert(PlaysWithLoop<bool> && PlaysWithLoop<bool, bool>);
+static_assert(!PlaysWithLoop<float> && !PlaysWithLoop<double, bool> && !PlaysWithLoop<float, bool, bool>);
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
